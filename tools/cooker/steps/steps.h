@@ -1,0 +1,29 @@
+#pragma once
+
+#include "cooker/core/kitchen.h"
+
+/// A step looks at the sources and adds its jobs to the kitchen. A new one is a function declared
+/// here and listed in steps.cpp.
+namespace Cooker {
+
+/// Runs every step and its jobs; false if anything failed.
+bool CookContent(const CookOptions& options, std::ostream& log);
+
+/// texts/LOCALE/*.txt
+void AddStringTables(Kitchen& kitchen);
+
+/// speech/LOCALE/GROUP.yaml
+void AddSpeech(Kitchen& kitchen);
+
+/// sounds/*.yaml
+void AddSounds(Kitchen& kitchen);
+
+/// pictures/**: SVG is drawn into PNG, anything else is copied.
+void AddPictures(Kitchen& kitchen);
+
+/// resources/** is copied, and settings.yaml becomes JSON.
+void AddResources(Kitchen& kitchen);
+
+void AddFonts(Kitchen& kitchen);
+
+}  // namespace Cooker
