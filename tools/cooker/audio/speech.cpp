@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "cooker/audio/waveform.h"
 #include "cooker/core/program.h"
 
 namespace Cooker {
@@ -50,27 +49,34 @@ std::string Pronounce(std::string_view text, const std::vector<KeyedText>& spoke
     return spoken;
 }
 
+std::string SpokenForm(const Path& source, const std::string& locale, const std::string& text) {
+    const Path forms = source / "speech" / locale / "pronunciation.txt";
+    return exists(forms) ? Pronounce(text, ReadKeyedTexts(forms)) : text;
+}
+
+Waveform Say(const std::string& locale, const std::string& spoken, const Path& scratch) {
+    // The words travel in a file, where they cannot be taken for an option.
+    const Path words = scratch / "words.txt";
+    const Path wav = scratch / "speech.wav";
+    WriteFile(words, spoken + "\n");
+    std::vector<std::string> command = Synthesiser(locale);
+    command.insert(command.end(), {wav, "-f", words});
+    RunProgram(std::move(command));
+    Waveform speech = ReadWav(wav);
+    std::filesystem::remove(wav);
+    LevelLoudness(speech);
+    return speech;
+}
+
 void CookSpeech(Kitchen& kitchen, const std::string& locale, const std::string& group,
                 const std::string& name, const std::string& text) {
     const std::string address = fmt::format("Assets/Game/Audio/{}/{}/{}.mp3", locale, group, name);
     if (const Path recording = kitchen.Source() / address; exists(recording)) {
         return kitchen.Copy(address, recording);
     }
-    const Path forms = kitchen.Source() / "speech" / locale / "pronunciation.txt";
-    const std::string spoken = exists(forms) ? Pronounce(text, ReadKeyedTexts(forms)) : text;
-    kitchen.Make(address, Digest{"speech 1", locale, spoken}, [&](const Path& mp3) {
-        // The words travel in a file, where they cannot be taken for an option.
-        const Path words = mp3.parent_path() / "words.txt";
-        const Path wav = mp3.parent_path() / "speech.wav";
-        WriteFile(words, spoken + "\n");
-        std::vector<std::string> command = Synthesiser(locale);
-        command.insert(command.end(), {wav, "-f", words});
-        RunProgram(std::move(command));
-        Waveform speech = ReadWav(wav);
-        std::filesystem::remove(wav);
-        LevelLoudness(speech);
-        WriteMp3(speech, mp3);
-    });
+    const std::string spoken = SpokenForm(kitchen.Source(), locale, text);
+    kitchen.Make(address, Digest{"speech 1", locale, spoken},
+                 [&](const Path& mp3) { WriteMp3(Say(locale, spoken, mp3.parent_path()), mp3); });
 }
 
 }  // namespace Cooker

@@ -5,6 +5,7 @@ namespace {
 
 /// The slowest first, so that no core is left with a long job at the end.
 constexpr std::array Steps{
+    AddVideos,        //
     AddSpeech,        //
     AddSounds,        //
     AddPictures,      //

@@ -21,6 +21,9 @@ void AddSounds(Kitchen& kitchen);
 /// pictures/**: SVG is drawn into PNG, anything else is copied.
 void AddPictures(Kitchen& kitchen);
 
+/// videos/LABEL.yaml and videos/streaming/NAME.yaml; see video/storyboard.h.
+void AddVideos(Kitchen& kitchen);
+
 /// resources/** is copied, and settings.yaml becomes JSON.
 void AddResources(Kitchen& kitchen);
 
