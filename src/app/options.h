@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/build_info.h"
+
+namespace Orvanta {
+
+/// A mistake on the command line; the program prints it and exits with 2.
+class UsageError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+struct Options {
+    bool desktop = false;
+    bool headless = false;
+    std::string scene;
+    std::string locale = BuildInfo::Locale;
+    std::filesystem::path dataFolder;     ///< Empty means the user's usual one.
+    std::filesystem::path contentFolder;  ///< Empty means the one that goes with the program.
+    int width = 1280;
+    int height = 720;
+    bool gizmos = false;
+    std::string script;
+    bool trace = false;
+};
+
+/// None after it has printed the help or the version. Throws `UsageError`.
+std::optional<Options> ParseOptions(int argc, const char* const* argv);
+
+}  // namespace Orvanta

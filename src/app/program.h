@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/frame_clock.h"
+#include "app/options.h"
+#include "app/trace.h"
+#include "engine/scene/world.h"
+
+namespace Orvanta {
+
+/// One run of Orvanta: its world, devices and scenes.
+class Program {
+public:
+    /// Opens the first scene. Throws an error fit to show if the options cannot be met.
+    explicit Program(Options options);
+
+    const Options& GetOptions() const { return options; }
+    Trace& GetTrace() { return trace; }
+
+    /// One frame: of exactly 1/72 s when headless, else of the time that has passed.
+    void Step();
+    /// False once the window is closed, the headset's session is over or a signal asks for the end.
+    bool Running() const;
+
+private:
+    void OpenFirstScene();
+
+    Options options;
+    Trace trace;
+    Engine::World world;
+    FrameClock clock;
+};
+
+/// Makes SIGINT and SIGTERM end the run cleanly.
+void EndOnSignals();
+
+}  // namespace Orvanta

@@ -1,0 +1,48 @@
+#include "app/script/named_object.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/scene/scene.h"
+
+namespace Orvanta {
+namespace {
+
+using Engine::Object;
+
+void CollectActive(const Object& parent, std::vector<Object*>& found) {
+    for (const auto& child : parent.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        found.push_back(child.get());
+        CollectActive(*child, found);
+    }
+}
+
+std::optional<Engine::Vec3> CentreOf(Engine::Component& /*component*/) { return std::nullopt; }
+
+}  // namespace
+
+std::vector<Object*> ActiveObjects() {
+    std::vector<Object*> found;
+    for (const auto& scene : Engine::LoadedScenes().All()) CollectActive(scene->Root(), found);
+    return found;
+}
+
+std::string LabelTextOf(const Object& /*object*/) { return {}; }
+
+Object& NamedObject(const std::string& name) {
+    for (Object* object : ActiveObjects()) {
+        const bool isPath = name.ends_with(object->Name()) && object->Path() == name;
+        if (object->Name() == name || isPath || LabelTextOf(*object) == name) return *object;
+    }
+    throw std::runtime_error("no active object is called '" + name + "'");
+}
+
+Engine::Vec3 PointOf(const Object& object) {
+    for (Engine::Component* component : object.GetComponentsInChildren<Engine::Component>()) {
+        if (const auto centre = CentreOf(*component)) return *centre;
+    }
+    return object.Position();
+}
+
+}  // namespace Orvanta

@@ -1,0 +1,83 @@
+#include "game/core/app.h"
+
+#include "engine/assets/text_resource.h"
+#include "engine/scene/find.h"
+#include "engine/system/log.h"
+#include "engine/system/text.h"
+#include "game/core/scene_loader.h"
+#include "game/events/app_events.h"
+#include "game/localization/localizations.h"
+
+namespace Game {
+
+App* App::Instance() { return Engine::FindCached<App>(); }
+
+void App::Awake() { Engine::KeepAcrossScenes(GetObject()); }
+
+void App::Start() {
+    const Localizations* localizations = Localizations::Instance();
+    SetLocale(localizations ? localizations->InitialLocale() : locale);
+    EventManager::Invoked.Subscribe(this, &App::EventHandler);
+
+    if (develMenuPrefab) {
+        Engine::Object& menu = Engine::Instantiate(develMenuPrefab);
+        menu.SetName("DevelMenu");
+        Engine::KeepAcrossScenes(menu);
+    }
+
+    const std::string label =
+        InitialSceneOverride.empty() ? GetGalleryRoomSceneName() : InitialSceneOverride;
+    SceneLoader* loader = SceneLoader::Instance();
+    if (loader && !label.empty()) loader->LoadScene(label + ":skipFadeIn");
+}
+
+void App::SetLocale(std::string value) {
+    locale = std::move(value);
+    LoadLocalization();
+}
+
+void App::LoadLocalization() {
+    localization.clear();
+    const std::string path = "localization/" + Engine::ToLower(locale) + "/localization";
+    if (const auto text = Engine::LoadTextResource(path)) {
+        localization = ParseStringTable(*text);
+    } else {
+        Engine::Log::Info("App.LoadLocalization: Error loading localization from: {}.txt", path);
+    }
+}
+
+std::string App::GetLocalizedText(std::string_view key) const {
+    const auto found = localization.find(key);
+    return found == localization.end() ? Bracketed(key) : found->second;
+}
+
+std::string App::GetGalleryRoomSceneName() const {
+    Localizations* settings = Localizations::Instance();
+    return settings ? settings->GetGalleryRoomSceneName(locale) : Localizations::DefaultGalleryRoom;
+}
+
+float App::GetRobotVolume() const {
+    Localizations* settings = Localizations::Instance();
+    return settings ? settings->GetRobotVolume(locale) : 1;
+}
+
+std::string App::GetVideoTutorialLocale() const {
+    Localizations* settings = Localizations::Instance();
+    const Localization* entry = settings ? settings->GetLocalization(locale) : nullptr;
+    return entry && entry->LocalizedVieoTutorials() ? Engine::ToLower(locale) : "en";
+}
+
+void App::EventHandler(std::string_view eventId, const EventData& data) {
+    if (eventId != AppEvents::SceneLoaded) return;
+    const auto* sceneName = std::any_cast<std::string>(&data);
+    InitLoadedScene(sceneName ? *sceneName : std::string());
+}
+
+void App::InitLoadedScene(const std::string& /*sceneName*/) {}
+
+std::string Localized(std::string_view key) {
+    const App* app = App::Instance();
+    return app ? app->GetLocalizedText(key) : Bracketed(key);
+}
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+#include "scenes/main/main_scene.h"
+
+#include "game/core/app.h"
+#include "game/core/dont_destroy_on_load.h"
+#include "game/core/scene_loader.h"
+#include "game/localization/localizations.h"
+
+namespace Scenes {
+namespace {
+
+using Engine::Object;
+
+Object& AddPersistent(Object& root, std::string name) {
+    Object& object = root.AddChild(std::move(name));
+    object.AddComponent<Game::DontDestroyOnLoad>();
+    return object;
+}
+
+void AddLocalizations(Object& root, const Edition& edition) {
+    Object& all = root.AddChild("Localizations");
+    all.AddComponent<Game::Localizations>().initialLocale = edition.locale;
+    for (const LocaleSettings& settings : edition.settings.locales) {
+        auto& entry = all.AddChild(settings.locale).AddComponent<Game::Localization>();
+        entry.locale = settings.locale;
+        entry.gallerySceneName = settings.gallerySceneName;
+        entry.robotVolume = settings.robotVolume;
+        entry.localizedVieoTutorials = settings.localizedVideos;
+        entry.companyName = "Tavrix";
+        entry.productName = "Orvanta";
+        entry.version = edition.version;
+    }
+}
+
+}  // namespace
+
+void BuildMain(Object& root, const Edition& edition) {
+    auto& app = root.AddChild("App").AddComponent<Game::App>();
+    app.version = edition.version;
+
+    AddLocalizations(root, edition);
+    AddPersistent(root, "SceneLoader").AddComponent<Game::SceneLoader>();
+}
+
+}  // namespace Scenes
