@@ -1,0 +1,62 @@
+#include "scenes/exhibits/exhibit_plan.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+template <>
+struct nlohmann::adl_serializer<Engine::Vec3> {
+    static void to_json(json& to, Engine::Vec3 v) { to = {v.x, v.y, v.z}; }
+    static void from_json(const json& from, Engine::Vec3& v) {
+        v = {from.at(0).get<float>(), from.at(1).get<float>(), from.at(2).get<float>()};
+    }
+};
+
+namespace Engine {
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Bounds, min, max)
+}  // namespace Engine
+
+namespace Scenes {
+
+NLOHMANN_JSON_SERIALIZE_ENUM(MotionPlan::Kind, {{MotionPlan::Kind::Spin, "spin"},
+                                                {MotionPlan::Kind::Swing, "swing"},
+                                                {MotionPlan::Kind::Slide, "slide"}})
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SpotPlan, position, yaw)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewPlan, eye, target)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocationPlan, id, nameKey, categoryKey, picture, spot, view)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FlagPlan, id, anchor, label, textSize, sceneName, modelName,
+                                   speechId)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MotionPlan, node, kind, axis, amount, period, phase)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TablePlan, scale, offset, bounds, flags)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewerFlagPlan, id, view, direction, length)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TourStopPlan, view, arrive, leave)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SubtitlePlan, key, start, duration)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewerPlan, defaultView, minDistance, maxDistance, flags, tour,
+                                   subtitles)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ExhibitPlan, label, folder, titleKey, indoor, bounds,
+                                   wholeBounds, categoryKeys, locations, robot, exit, motions,
+                                   flags, table, viewer)
+
+Engine::Pose MotionPlan::Offset(double seconds) const {
+    const auto turn = static_cast<float>(std::fmod(seconds / period + phase, 1.0));
+    if (kind == Kind::Spin) return {.rotation = Engine::AngleAxis(amount * turn, axis)};
+    const float reach = amount * std::sin(2 * Engine::Pi * turn);
+    if (kind == Kind::Swing) return {.rotation = Engine::AngleAxis(reach, axis)};
+    return {.position = axis * reach};
+}
+
+std::shared_ptr<ExhibitPlan> ExhibitPlan::Decode(const std::filesystem::path& file) {
+    std::ifstream stream{file};
+    if (!stream) throw std::runtime_error("cannot read " + file.string());
+    auto plan = std::make_shared<ExhibitPlan>();
+    nlohmann::json::parse(stream).get_to(*plan);
+    if (plan->locations.empty()) throw std::runtime_error("the plan has no start");
+    if (std::ranges::any_of(plan->motions, [](const auto& motion) { return motion.period <= 0; })) {
+        throw std::runtime_error("a moving part has no period");
+    }
+    return plan;
+}
+
+std::string ExhibitPlan::Encode() const { return nlohmann::json(*this).dump(); }
+
+}  // namespace Scenes
