@@ -46,12 +46,18 @@ std::vector<T*> FindAll(Include include = Include::Active) {
     return found;
 }
 
-/// Visits those that are active and enabled, oldest first, without allocating.
+/// Visits those that are active and enabled, oldest first, without allocating. T may also be an
+/// interface that components implement.
 template <typename T, typename Visit>
 void ForEach(Visit&& visit) {
     const std::vector<Component*>& members = Detail::MembersOf<T>();
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        if (members[i]->ActiveAndEnabled()) visit(*static_cast<T*>(members[i]));
+        if (!members[i]->ActiveAndEnabled()) continue;
+        if constexpr (std::derived_from<T, Component>) {
+            visit(*static_cast<T*>(members[i]));
+        } else {
+            visit(*dynamic_cast<T*>(members[i]));
+        }
     }
 }
 
