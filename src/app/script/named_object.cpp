@@ -3,7 +3,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 
 namespace Orvanta {
 namespace {
@@ -18,7 +20,13 @@ void CollectActive(const Object& parent, std::vector<Object*>& found) {
     }
 }
 
-std::optional<Engine::Vec3> CentreOf(Engine::Component& /*component*/) { return std::nullopt; }
+std::optional<Engine::Vec3> CentreOf(Engine::Component& component) {
+    if (auto* collider = dynamic_cast<Engine::Collider*>(&component)) {
+        return collider->WorldBounds().Center();
+    }
+    if (dynamic_cast<Engine::Graphic*>(&component)) return Engine::RectOf(component).WorldCenter();
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -28,7 +36,10 @@ std::vector<Object*> ActiveObjects() {
     return found;
 }
 
-std::string LabelTextOf(const Object& /*object*/) { return {}; }
+std::string LabelTextOf(const Object& object) {
+    const auto* label = object.GetComponent<Engine::Label>();
+    return label ? label->Text() : std::string();
+}
 
 Object& NamedObject(const std::string& name) {
     for (Object* object : ActiveObjects()) {
