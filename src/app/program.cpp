@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "app/devices.h"
 #include "app/folders.h"
 #include "engine/scene/find.h"
+#include "engine/xr/xr_input.h"
 #include "game/core/app.h"
 #include "game/core/app_scene.h"
 #include "scenes/museum.h"
@@ -39,7 +41,9 @@ Program::Program(Options given)
     : options(std::move(given)), trace(options.trace), world(WorldSettingsFor(options)) {
     const Scenes::Edition edition = EditionFor(options);
     Scenes::AddMuseumScenes(Engine::Use<Engine::Catalogue>(), edition);
+    Engine::Use<Engine::XrInput>().headsetType = edition.settings.headsetType;
     OpenFirstScene();
+    OpenDevices(options);
 }
 
 void Program::OpenFirstScene() {
@@ -57,6 +61,7 @@ void Program::OpenFirstScene() {
 
 void Program::Step() {
     world.Step(options.headless ? Engine::World::FixedFrameTime : clock.Tick());
+    WatchDevices();
 }
 
 bool Program::Running() const { return !signalled && !world.QuitRequested(); }

@@ -7,4 +7,7 @@ namespace Orvanta {
 /// wait, until, dump
 void AddBasicCommands(CommandTable& commands);
 
+/// input, head, look, aim, reach, press, release, stick, pose
+void AddDeviceCommands(CommandTable& commands);
+
 }  // namespace Orvanta

@@ -12,6 +12,7 @@ using Engine::Time;
 
 ScriptPlayer::ScriptPlayer(Program& program) : program(program) {
     AddBasicCommands(commands);
+    AddDeviceCommands(commands);
     program.GetTrace().written.Subscribe(this, &ScriptPlayer::Remember);
 }
 
