@@ -15,6 +15,9 @@ const Pose& TrackedPose::PoseIn(const DeviceState& state) const {
     case Source::Aim: return state.controllers[side].aim;
     case Source::Wrist: return state.hands[side].joints[HandJoint::Wrist];
     case Source::HandAim: return state.hands[side].aim;
+    case Source::Hold:
+        return state.mode == InputMode::Hands ? state.hands[side].joints[HandJoint::Palm]
+                                              : state.controllers[side].grip;
     case Source::Head: break;
     }
     return state.head;

@@ -15,6 +15,7 @@ public:
         Aim,      ///< Of the controller.
         Wrist,    ///< Of the bare hand.
         HandAim,  ///< Of the bare hand.
+        Hold,     ///< The grip or the palm, whichever is in use.
     };
 
     Source source;

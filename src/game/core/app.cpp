@@ -4,9 +4,13 @@
 #include "engine/scene/find.h"
 #include "engine/system/log.h"
 #include "engine/system/text.h"
+#include "game/core/app_scene.h"
 #include "game/core/scene_loader.h"
 #include "game/events/app_events.h"
+#include "game/interaction/laser_pointer.h"
+#include "game/level/location_target.h"
 #include "game/localization/localizations.h"
+#include "game/player/player.h"
 
 namespace Game {
 
@@ -67,13 +71,51 @@ std::string App::GetVideoTutorialLocale() const {
     return entry && entry->LocalizedVieoTutorials() ? Engine::ToLower(locale) : "en";
 }
 
+void App::CreatePlayer() {
+    ReleasePlayer();
+    if (!playerPrefab) return;
+    if (mockupPlayer) mockupPlayer->SetActive(false);
+    Engine::Object& rig = Engine::Instantiate(playerPrefab);
+    rig.SetName("Player");
+    player = rig.GetComponent<Player>();
+    EventManager::Invoke(PlayerCreatedEvent, player);
+}
+
+void App::ReleasePlayer() {
+    if (!player) return;
+    lastRigPose = player->RigReference().WorldPose();
+    if (mockupPlayer) {
+        mockupPlayer->SetWorldPose(player->HeadReference().WorldPose());
+        mockupPlayer->SetActive(true);
+    }
+    Engine::Destroy(player->GetObject());
+    player = nullptr;
+    EventManager::Invoke(PlayerReleasedEvent);
+}
+
+void App::RestorePlayerPlace() const {
+    if (player) player->RigReference().SetWorldPose(lastRigPose);
+}
+
+void App::WakePlayer() {
+    if (Player* live = Player::Instance()) live->SetCameraRenderingEnabled(true);
+    if (const auto* scene = Engine::Find<AppScene>()) {
+        for (LaserPointer* laser : Engine::FindAll<LaserPointer>()) {
+            laser->SetPointerEnabled(scene->LaserPointersEnabled());
+        }
+    }
+}
+
 void App::EventHandler(std::string_view eventId, const EventData& data) {
     if (eventId != AppEvents::SceneLoaded) return;
     const auto* sceneName = std::any_cast<std::string>(&data);
     InitLoadedScene(sceneName ? *sceneName : std::string());
 }
 
-void App::InitLoadedScene(const std::string& /*sceneName*/) {}
+void App::InitLoadedScene(const std::string& /*sceneName*/) {
+    if (const auto* start = LocationTarget::GetLevelStartLocation("")) start->SetPlayerPosition();
+    WakePlayer();
+}
 
 std::string Localized(std::string_view key) {
     const App* app = App::Instance();

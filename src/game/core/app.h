@@ -8,6 +8,8 @@
 
 namespace Game {
 
+class Player;
+
 /// The one application object, which lasts the run. It starts everything, owns the player, holds
 /// the templates that levels build from, and prepares each scene that is loaded.
 class App final : public Engine::Component {
@@ -47,6 +49,16 @@ public:
     float GetRobotVolume() const;
     std::string GetVideoTutorialLocale() const;
 
+    /// Null between `ReleasePlayer` and the next `CreatePlayer`.
+    Player* CurrentPlayer() const { return player.Get(); }
+    /// Releases the present one first. The event carries a `Ref<Player>`.
+    void CreatePlayer();
+    void ReleasePlayer();
+    /// Puts the new player where the last one stood, for when the scene has stayed after all.
+    void RestorePlayerPlace() const;
+    /// Gives the player picture and sound, and the lasers that the scene allows.
+    static void WakePlayer();
+
     void EventHandler(std::string_view eventId, const EventData& data);
     void InitLoadedScene(const std::string& sceneName);
 
@@ -54,6 +66,8 @@ private:
     void Awake() override;
     void Start() override;
 
+    Engine::Ref<Player> player;
+    Engine::Pose lastRigPose;
     StringTable localization;
     std::string locale = "en";
 };

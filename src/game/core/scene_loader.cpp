@@ -3,13 +3,46 @@
 #include "engine/assets/catalogue.h"
 #include "engine/scene/find.h"
 #include "engine/system/log.h"
+#include "game/core/app.h"
 #include "game/core/scene_load_log.h"
 #include "game/events/app_events.h"
 #include "game/events/event_manager.h"
+#include "game/menus/in_game_menu.h"
+#include "game/player/player.h"
 
 namespace Game {
 
 using namespace Engine;
+
+namespace {
+
+void ReleasePlayer() {
+    Log::Info("Releasing Player instance before new level load.");
+    if (App* app = App::Instance()) app->ReleasePlayer();
+    // The old rig lasts to the end of this frame.
+    if (Player* player = Player::Instance()) player->SwitchControllerRaysOff();
+}
+
+void CreateDarkPlayer(bool sceneChanged) {
+    Log::Info("Creating Player instance before new level load.");
+    if (App* app = App::Instance()) {
+        app->CreatePlayer();
+        if (!sceneChanged) app->RestorePlayerPlace();
+    }
+    if (Player* player = Player::Instance()) {
+        player->SwitchControllerRaysOff();
+        player->SetCameraRenderingEnabled(false);
+    }
+}
+
+/// Lets the visitor go on in the scene that a failed load has left standing.
+void ResumeScene() {
+    // The rays with which an open menu was worked went with the old rig.
+    if (InGameMenu* menu = InGameMenu::OpenedInstance()) menu->Close(false);
+    App::WakePlayer();
+}
+
+}  // namespace
 
 SceneLoader* SceneLoader::Instance() { return FindCached<SceneLoader>(); }
 
@@ -28,7 +61,7 @@ void SceneLoader::LoadScene(const std::string& request) {
 Routine SceneLoader::Load(std::string sceneName) {
     if (!IsSet(loadSceneParameters, "skipFadeIn")) co_await Seconds(FadeWait);
 
-    Log::Info("Releasing Player instance before new level load.");
+    ReleasePlayer();
 
     auto& catalogue = Use<Catalogue>();
     catalogue.FreeUnusedAssets();
@@ -37,11 +70,15 @@ Routine SceneLoader::Load(std::string sceneName) {
     LogSceneLoad(sceneName, load);
     catalogue.FreeUnusedAssets();
 
-    Log::Info("Creating Player instance before new level load.");
+    CreateDarkPlayer(load.Succeeded());
     co_await Seconds(DarkWait);
 
     runningLoad = {};
-    if (load.Succeeded()) EventManager::Invoke(AppEvents::SceneLoaded, sceneName);
+    if (load.Succeeded()) {
+        EventManager::Invoke(AppEvents::SceneLoaded, sceneName);
+    } else {
+        ResumeScene();
+    }
 }
 
 }  // namespace Game

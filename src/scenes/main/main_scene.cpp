@@ -4,6 +4,7 @@
 #include "game/core/dont_destroy_on_load.h"
 #include "game/core/scene_loader.h"
 #include "game/localization/localizations.h"
+#include "scenes/player/player_rig.h"
 
 namespace Scenes {
 namespace {
@@ -36,6 +37,9 @@ void AddLocalizations(Object& root, const Edition& edition) {
 void BuildMain(Object& root, const Edition& edition) {
     auto& app = root.AddChild("App").AddComponent<Game::App>();
     app.version = edition.version;
+    app.playerPrefab = PlayerTemplate();
+    app.mockupPlayer = AddPersistent(root, "Placeholder Rig");
+    BuildPlaceholderRig(*app.mockupPlayer);
 
     AddLocalizations(root, edition);
     AddPersistent(root, "SceneLoader").AddComponent<Game::SceneLoader>();
