@@ -7,6 +7,7 @@
 
 #include "app/devices.h"
 #include "app/folders.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/find.h"
 #include "engine/xr/xr_input.h"
 #include "game/core/app.h"
@@ -40,6 +41,7 @@ Scenes::Edition EditionFor(const Options& options) {
 Program::Program(Options given)
     : options(std::move(given)), trace(options.trace), world(WorldSettingsFor(options)) {
     const Scenes::Edition edition = EditionFor(options);
+    if (!options.headless) Engine::Use<Engine::Audio>().OpenSoundCard();
     Scenes::AddMuseumScenes(Engine::Use<Engine::Catalogue>(), edition);
     Engine::Use<Engine::XrInput>().headsetType = edition.settings.headsetType;
     OpenFirstScene();

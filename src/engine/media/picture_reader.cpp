@@ -13,8 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr int BytesPerPixel = 4;
-/// The vector code that converts a row may write a little past its end.
-constexpr std::size_t Overrun = 64;
+/// The converter works in blocks, and drops a row's last pixels unless a whole block fits.
+constexpr int RowAlignment = 64;
 
 }  // namespace
 
@@ -22,13 +22,18 @@ PictureReader::PictureReader(std::shared_ptr<const MediaFile> file)
     : file(std::move(file)),
       decoder(std::make_unique<Codec::Decoder>(this->file->bytes, this->file->picture.stream)) {
     const PictureTrack& track = this->file->picture;
-    pixels.resize(std::size_t(track.width) * track.height * BytesPerPixel + Overrun);
+    stride = FFALIGN(track.width * BytesPerPixel, RowAlignment);
+    pixels.resize(std::size_t(stride) * track.height);
 }
 
 PictureReader::~PictureReader() { sws_freeContext(converter); }
 
-std::span<const std::uint8_t> PictureReader::Pixels() const {
-    return std::span(pixels).first(pixels.size() - Overrun);
+void PictureReader::CopyTo(std::span<std::uint8_t> target) const {
+    const int rowBytes = file->picture.width * BytesPerPixel;
+    auto next = target.begin();
+    for (int row = file->picture.height - 1; row >= 0; --row) {
+        next = std::copy_n(pixels.begin() + std::ptrdiff_t(row) * stride, rowBytes, next);
+    }
 }
 
 bool PictureReader::MoveTo(double seconds) {
@@ -64,17 +69,9 @@ bool PictureReader::Convert(const AVFrame& frame) {
     sws_setColorspaceDetails(converter, matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0,
                              Unchanged, Unchanged);
 
-    const int rowBytes = track.width * BytesPerPixel;
     std::uint8_t* const planes[4] = {pixels.data()};
-    const int strides[4] = {rowBytes};
+    const int strides[4] = {stride};
     sws_scale(converter, frame.data, frame.linesize, 0, frame.height, planes, strides);
-
-    // Video runs from the top row down, textures from the bottom up.
-    std::uint8_t* top = pixels.data();
-    std::uint8_t* bottom = top + std::size_t(track.height - 1) * rowBytes;
-    for (; top < bottom; top += rowBytes, bottom -= rowBytes) {
-        std::swap_ranges(top, top + rowBytes, bottom);
-    }
     return true;
 }
 

@@ -20,11 +20,11 @@ public:
     explicit PictureReader(std::shared_ptr<const MediaFile> file);
     ~PictureReader();
 
-    /// Makes `Pixels` the frame that shows at that time. False when they did not change.
+    /// Decodes the frame that shows at that time. False when it is the same one as before.
     bool MoveTo(double seconds);
 
-    /// RGBA in sRGB, bottom row first, of the track's size.
-    std::span<const std::uint8_t> Pixels() const;
+    /// Writes that frame as tightly packed RGBA of the track's size, bottom row first.
+    void CopyTo(std::span<std::uint8_t> target) const;
 
 private:
     bool Convert(const AVFrame& frame);
@@ -32,7 +32,8 @@ private:
     std::shared_ptr<const MediaFile> file;
     std::unique_ptr<Codec::Decoder> decoder;
     SwsContext* converter = nullptr;
-    std::vector<std::uint8_t> pixels;
+    int stride = 0;
+    std::vector<std::uint8_t> pixels;  ///< Top row first.
     std::int64_t shownFrom = 0;  ///< The decoded frame's span, in the stream's own time units.
     std::int64_t shownUntil = 0;
 };

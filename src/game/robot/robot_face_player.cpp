@@ -1,0 +1,38 @@
+#include "game/robot/robot_face_player.h"
+
+#include "engine/scene/object.h"
+#include "engine/video/video_player.h"
+#include "game/robot/robot_signals.h"
+
+namespace Robot {
+
+void RobotFacePlayer::PlayStreamingAssetVideo(const std::string& videoName, bool loop) {
+    this->loop = loop;
+    videoPlayer->SetAddress("streaming/" + videoName);
+    videoPlayer->Prepare();
+}
+
+void RobotFacePlayer::Stop() { videoPlayer->Stop(); }
+
+void RobotFacePlayer::Awake() {
+    videoPlayer = GetObject().GetComponent<Engine::VideoPlayer>();
+    videoPlayer->prepareCompleted.Subscribe(this, &RobotFacePlayer::OnPrepared);
+    videoPlayer->loopPointReached.Subscribe(this, &RobotFacePlayer::OnEnded);
+}
+
+void RobotFacePlayer::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void RobotFacePlayer::OnPrepared() {
+    videoPlayer->Play();
+    RobotSignals::InvokeSignal(RobotFacePlayerFramesReady);
+}
+
+void RobotFacePlayer::OnEnded() {
+    if (loop) return videoPlayer->Play();
+    Stop();
+    RobotSignals::InvokeSignal(RobotFacePlayerPlayebackCompleted);
+}
+
+}  // namespace Robot
