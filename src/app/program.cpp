@@ -8,6 +8,9 @@
 #include "app/devices.h"
 #include "app/folders.h"
 #include "engine/audio/audio.h"
+#include "engine/input/screen.h"
+#include "engine/input/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "engine/xr/xr_input.h"
 #include "game/core/app.h"
@@ -44,8 +47,15 @@ Program::Program(Options given)
     if (!options.headless) Engine::Use<Engine::Audio>().OpenSoundCard();
     Scenes::AddMuseumScenes(Engine::Use<Engine::Catalogue>(), edition);
     Engine::Use<Engine::XrInput>().headsetType = edition.settings.headsetType;
+    OpenDisplay();
     OpenFirstScene();
     OpenDevices(options);
+}
+
+void Program::OpenDisplay() {
+    Engine::Use<Engine::Screen>().size = {options.width, options.height};
+    Engine::Use<Engine::Renderer>().gizmos = options.gizmos;
+    if (!options.headless) Engine::Use<Engine::Window>().Open("Orvanta");
 }
 
 void Program::OpenFirstScene() {

@@ -22,6 +22,7 @@ public:
     bool Running() const;
 
 private:
+    void OpenDisplay();
     void OpenFirstScene();
 
     Options options;

@@ -10,4 +10,8 @@ void AddBasicCommands(CommandTable& commands);
 /// input, head, look, aim, reach, press, release, stick, pose
 void AddDeviceCommands(CommandTable& commands);
 
+/// screenshot, mouse, wheel, touch. It also extends press and release, so it comes after the group
+/// that has them. Points are pixels from the bottom left.
+void AddDesktopCommands(CommandTable& commands);
+
 }  // namespace Orvanta

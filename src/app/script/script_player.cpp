@@ -13,6 +13,7 @@ using Engine::Time;
 ScriptPlayer::ScriptPlayer(Program& program) : program(program) {
     AddBasicCommands(commands);
     AddDeviceCommands(commands);
+    AddDesktopCommands(commands);
     program.GetTrace().written.Subscribe(this, &ScriptPlayer::Remember);
 }
 
