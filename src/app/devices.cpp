@@ -1,9 +1,7 @@
 #include "app/devices.h"
 
 #include "engine/audio/audio.h"
-#include "engine/input/screen.h"
 #include "engine/input/window.h"
-#include "engine/render/renderer.h"
 #include "engine/system/log.h"
 #include "engine/xr/desk_device.h"
 #include "engine/xr/headset_device.h"
@@ -49,8 +47,6 @@ void PreferHeadset() {
 }  // namespace
 
 void OpenDevices(const Options& options) {
-    Use<Screen>().size = {options.width, options.height};
-    Use<Renderer>().gizmos = options.gizmos;
     if (options.headless) {
         Use<XrInput>().Attach<ScriptDevice>();
         return;

@@ -7,9 +7,7 @@
 
 #include "app/devices.h"
 #include "app/folders.h"
-#include "engine/audio/audio.h"
 #include "engine/input/screen.h"
-#include "engine/input/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "engine/xr/xr_input.h"
@@ -44,7 +42,6 @@ Scenes::Edition EditionFor(const Options& options) {
 Program::Program(Options given)
     : options(std::move(given)), trace(options.trace), world(WorldSettingsFor(options)) {
     const Scenes::Edition edition = EditionFor(options);
-    if (!options.headless) Engine::Use<Engine::Audio>().OpenSoundCard();
     Scenes::AddMuseumScenes(Engine::Use<Engine::Catalogue>(), edition);
     Engine::Use<Engine::XrInput>().headsetType = edition.settings.headsetType;
     OpenDisplay();
@@ -55,7 +52,6 @@ Program::Program(Options given)
 void Program::OpenDisplay() {
     Engine::Use<Engine::Screen>().size = {options.width, options.height};
     Engine::Use<Engine::Renderer>().gizmos = options.gizmos;
-    if (!options.headless) Engine::Use<Engine::Window>().Open("Orvanta");
 }
 
 void Program::OpenFirstScene() {
