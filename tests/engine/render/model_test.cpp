@@ -1,0 +1,122 @@
+#include "engine/render/model.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
+
+#include <functional>
+
+#include "engine/assets/catalogue.h"
+#include "engine/render/gltf_sample.h"
+#include "engine/render/render_test.h"
+#include "engine/scene/object.h"
+
+namespace Engine {
+namespace {
+
+class Models : public Testing::RenderTest {
+protected:
+    Models() { camera.GetObject().SetLocalPosition({0, 0, -3}); }
+
+    /// Loads the sample's model and places it at the origin.
+    Object& Place(const Testing::GltfSample& sample) {
+        sample.Write(content.Path() / "models");
+        Object& root = CreateObject("Model");
+        if (const std::shared_ptr<Model> model = LoadAsset<Model>("models/model.gltf"))
+            model->Place(root);
+        return root;
+    }
+
+    static bool Red(Color32 pixel) { return pixel.r > 200 && pixel.g < 40 && pixel.b < 40; }
+    static bool Green(Color32 pixel) { return pixel.g > 128 && pixel.r < 40 && pixel.b < 90; }
+    static bool Blue(Color32 pixel) { return pixel.b > 128 && pixel.r < 40 && pixel.g < 90; }
+};
+
+TEST_F(Models, KeepTheirSidesNamesVertexColoursAndPictures) {
+    const Object* group = Place(Testing::GltfSample{}).FindChild("Group");
+    ASSERT_TRUE(group);
+    for (const char* name : {"Right", "Left"}) {
+        const Object* part = group->FindChild(name);
+        EXPECT_TRUE(part && part->GetComponent<MeshRenderer>()) << name;
+    }
+
+    const Picture picture = Render();
+    const Vec2 red = CentreOf(picture, Red);
+    const Vec2 green = CentreOf(picture, Green);
+    const Vec2 blue = CentreOf(picture, Blue);
+    EXPECT_GT(std::min({red.x, green.x, blue.x}), 0.0f) << "every colour shows";
+    EXPECT_GT(red.x, 0.6f) << "the +x square shows on the right, and in its vertices' colour";
+    EXPECT_LT(green.x, 0.4f);
+    EXPECT_LT(blue.x, 0.4f);
+    EXPECT_GT(green.y, 0.5f) << "the picture is upright";
+    EXPECT_LT(blue.y, 0.5f);
+    EXPECT_TRUE(log.problems.empty());
+}
+
+/// A spoilt sample, or the bytes of a file that stands in its place.
+struct Damage {
+    const char* what;
+    std::function<void(Testing::GltfSample&)> spoil;
+    std::string replacement;
+};
+
+TEST_F(Models, ADamagedFileFailsItsLoadWithALineThatNamesIt) {
+    using Sample = Testing::GltfSample;
+    const Damage damages[] = {
+        {"an index past the vertices", [](Sample& s) { s.buffer[144] = 9; }},
+        {"an index of a signed type",
+         [](Sample& s) { s.json["accessors"][3]["componentType"] = 5122; }},
+        {"an accessor past its view", [](Sample& s) { s.json["accessors"][0]["count"] = 400; }},
+        {"a sparse index past the end",
+         [](Sample& s) {
+             s.json["accessors"][0]["sparse"] = {
+                 {"count", 1},
+                 {"indices", {{"bufferView", 3}, {"componentType", 5123}}},
+                 {"values", {{"bufferView", 0}}}};
+             s.buffer[144] = 40;
+         }},
+        {"a view past its buffer",
+         [](Sample& s) { s.json["bufferViews"][1]["byteLength"] = 4000; }},
+        {"a buffer shorter than it says", [](Sample& s) { s.buffer.resize(100); }},
+        {"a number that is not finite",
+         [](Sample& s) {
+             const float nan = std::numeric_limits<float>::quiet_NaN();
+             std::memcpy(s.buffer.data(), &nan, sizeof nan);
+         }},
+        {"a node that is its own ancestor",
+         [](Sample& s) { s.json["nodes"][1]["children"] = {0}; }},
+        {"a node shared by two parents", [](Sample& s) { s.json["nodes"][1]["children"] = {2}; }},
+        {"a mesh that is not there", [](Sample& s) { s.json["nodes"][1]["mesh"] = 7; }},
+        {"a material that is not there",
+         [](Sample& s) { s.json["meshes"][0]["primitives"][0]["material"] = 5; }},
+        {"a scene that is not there", [](Sample& s) { s.json["scene"] = 3; }},
+        {"a matrix of the wrong length",
+         [](Sample& s) {
+             s.json["nodes"][0]["matrix"] = {1, 0, 0};
+         }},
+        {"a missing buffer file", [](Sample& s) { s.json["buffers"][0]["uri"] = "absent.bin"; }},
+        {"a buffer outside the folder",
+         [](Sample& s) { s.json["buffers"][0]["uri"] = "../model.bin"; }},
+        {"a picture that is no picture",
+         [](Sample& s) { s.json["images"][0]["uri"] = "model.bin"; }},
+        {"an unknown extension that it needs",
+         [](Sample& s) { s.json["extensionsRequired"] = {"KHR_draco_mesh_compression"}; }},
+        {"a text cut short", {}, R"({"asset": {"version": "2.0"}, "nodes": [{"name": )"},
+        {"an empty file", {}, ""},
+    };
+    for (const auto& [what, spoil, replacement] : damages) {
+        Testing::GltfSample sample;
+        if (spoil) spoil(sample);
+        const auto file = sample.Write(content.Path() / "models");
+        if (!spoil) Testing::GltfSample::WriteBytes(file, replacement);
+        log.problems.clear();
+        Use<Catalogue>().FreeUnusedAssets();
+
+        EXPECT_FALSE(LoadAsset<Model>("models/model.gltf")) << what;
+        ASSERT_EQ(log.problems.size(), 1u) << what;
+        EXPECT_THAT(log.problems[0], testing::HasSubstr("models/model.gltf: ")) << what;
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace Engine
