@@ -8,15 +8,16 @@
 
 namespace Engine {
 
-bool Audio::OpenSoundCard() { return Adopt(SoundDevice::OpenSoundCard()); }
+bool Audio::OpenSoundCard() { return Open(&SoundDevice::OpenSoundCard); }
 
 bool Audio::OpenLoopback() {
-    loopback = Adopt(SoundDevice::OpenLoopback());
+    if (!sought) loopback = Open(&SoundDevice::OpenLoopback);
     return loopback;
 }
 
-bool Audio::Adopt(std::shared_ptr<SoundDevice> opened) {
-    device = std::move(opened);
+bool Audio::Open(Opener opener) {
+    if (std::exchange(sought, true)) return device != nullptr;
+    device = opener();
     if (!device) Log::Warning("There is no sound output, so nothing will be heard.");
     return device != nullptr;
 }

@@ -13,7 +13,8 @@ class Audio final : public Service {
 public:
     float listenerVolume = 1;
 
-    /// Open one output, before anything plays. False, with a warning, when it cannot be had.
+    /// Opens one output, before anything plays. False, with a warning, when it cannot be had. The
+    /// first call of either decides: later ones keep its output, so what plays goes on playing.
     bool OpenSoundCard();
     /// Mixes into memory in step with game time; see `FrameMix`.
     bool OpenLoopback();
@@ -25,10 +26,12 @@ public:
 
 private:
     void Run(Phase phase) override;
-    bool Adopt(std::shared_ptr<SoundDevice> opened);
+    using Opener = std::shared_ptr<SoundDevice> (*)();
+    bool Open(Opener opener);
     void MixFrame();
 
     std::shared_ptr<SoundDevice> device;
+    bool sought = false;
     bool loopback = false;
     Pose listenerPose;
     double samplesOwed = 0;

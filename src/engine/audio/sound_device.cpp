@@ -12,7 +12,8 @@ struct SoundDevice::Handles {
     ALCcontext* context = nullptr;
 
     ~Handles() {
-        alcMakeContextCurrent(nullptr);
+        // Another device's context may be current by now, and must stay so.
+        if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
     }

@@ -125,7 +125,28 @@ TEST_F(AudioTest, ABadFileFailsItsLoadByName) {
         log.problems.clear();
         EXPECT_FALSE(LoadAsset<AudioClip>(name)) << name;
         EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr(name)));
+        const auto inBackground = Use<Catalogue>().Load<AudioClip>(name);
+        Step(2);
+        EXPECT_THAT(inBackground.Error(), testing::HasSubstr(name));
     }
+
+    source.clip = LoadAsset<AudioClip>("1.mp3");
+    source.Play();
+    Wait(0.5f);
+    EXPECT_NEAR(Output(), 0.35f, 0.03f) << "a good clip plays on";
+}
+
+TEST_F(AudioTest, TheFirstOutputStaysOpen) {
+    ASSERT_TRUE(Use<Audio>().OpenLoopback());
+    source.clip = Clip("0.5", 3);
+    source.Play();
+    const float level = Heard().x;
+    ASSERT_GT(level, 0.1f);
+    // Without a sound card, the second output would have been none at all.
+    EXPECT_TRUE(Use<Audio>().OpenSoundCard());
+    EXPECT_TRUE(Use<Audio>().OpenLoopback());
+    EXPECT_NEAR(Heard().x, level, 0.1f * level);
+    EXPECT_THAT(log.problems, testing::IsEmpty());
 }
 
 }  // namespace
