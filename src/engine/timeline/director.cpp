@@ -34,6 +34,8 @@ private:
 };
 
 void Director::Play() {
+    const bool atItsEnd = !playing && !loop && time >= Duration();
+    if (atItsEnd && timeUpdate == TimeUpdate::GameTime) time = 0;
     playing = true;
     DeferredEvaluate();
 }

@@ -23,7 +23,7 @@ public:
     void SetTime(double seconds) { time = seconds; }
     double Duration() const { return timeline ? timeline->Duration() : 0; }
 
-    /// Goes on from the present time.
+    /// Goes on from the present time; from the end of a timeline that does not loop, starts over.
     void Play();
     /// Rewinds to 0 without applying anything.
     void Stop();

@@ -137,5 +137,42 @@ TEST(Physics, ATriggerReportsEachEntryAndExitOfABodyOnce) {
     EXPECT_EQ(log.text, "");
 }
 
+TEST(Physics, ATriggerFollowsTheScaleAndPlaceOfBothObjects) {
+    World world;
+    auto& area = Place<BoxCollider>({});
+    area.isTrigger = true;
+    auto& log = area.GetObject().AddComponent<TriggerLog>();
+    Object& body = CreateObject("Body");
+    body.AddComponent<Rigidbody>();
+    body.AddComponent<SphereCollider>();
+    body.SetPosition({2, 0, 0});
+
+    const struct {
+        std::function<void()> change;
+        std::string report;
+    } steps[] = {
+        {[] {}, ""},
+        {[&] {
+             area.GetObject().SetLocalScale({3.2f, 1, 1});
+         },
+         "+SphereCollider"},
+        {[&] { body.SetLocalScale(0.1f); }, "-SphereCollider"},
+        {[&] { body.SetLocalScale(2); }, "+SphereCollider"},
+        {[&] {
+             area.GetObject().SetPosition({0, 0, 5});
+         },
+         "-SphereCollider"},
+        {[&] {
+             body.SetPosition({0, 0, 6.4f});
+         },
+         "+SphereCollider"},
+    };
+    for (const auto& [change, report] : steps) {
+        change();
+        world.Step();
+        EXPECT_EQ(std::exchange(log.text, {}), report);
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -55,10 +55,13 @@ TEST_F(Directing, PlaysToItsLastMomentAndStopsOrLoops) {
     EXPECT_TRUE(actor.ActiveSelf());
     EXPECT_FALSE(director.IsPlaying());
 
+    director.Play();  // From its end, it starts over.
+    world.Step(0.5);
+    EXPECT_FLOAT_EQ(actor.Position().x, 2);
     director.loop = true;
-    director.Play();
-    world.Step(0.25);
+    world.Step(1.75);
     EXPECT_FLOAT_EQ(actor.Position().x, 1);
+    EXPECT_TRUE(director.IsPlaying());
     director.Stop();
     world.Step(0.25);
     EXPECT_FLOAT_EQ(actor.Position().x, 1);
