@@ -17,9 +17,11 @@ protected:
         camera.GetObject().SetLocalPosition({0, 0, -4});
         // Tilted boxes of many colours, so that every pixel counts.
         for (int i = 0; i < 24; ++i) {
+            const int column = i % 6, row = i / 6;
             Object& box = CreateObject("Box");
-            box.SetLocalPose({{(i % 6 - 2.5f) * 0.8f, (float(i / 6) - 1.5f) * 0.8f, float(i % 5) * 0.3f},
-                              Euler(17.0f * i, 29.0f * i, 11.0f * i)});
+            box.SetLocalPose(
+                {{(float(column) - 2.5f) * 0.8f, (float(row) - 1.5f) * 0.8f, float(i % 5) * 0.3f},
+                 Euler(17.0f * i, 29.0f * i, 11.0f * i)});
             box.SetLocalScale(0.55f);
             const Color color{float(i % 3) / 2, float(i % 4) / 3, float(i % 5) / 4};
             AddMesh(box, Primitives::Box(), Material::Unlit(color));
