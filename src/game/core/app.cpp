@@ -40,10 +40,21 @@ void App::SetLocale(std::string value) {
     LoadLocalization();
 }
 
+namespace {
+
+/// A locale names one folder; one that would lead elsewhere has no table.
+bool NamesOneFolder(std::string_view locale) {
+    return locale.find('/') == std::string_view::npos &&
+           locale.find("..") == std::string_view::npos;
+}
+
+}  // namespace
+
 void App::LoadLocalization() {
     localization.clear();
     const std::string path = "localization/" + Engine::ToLower(locale) + "/localization";
-    if (const auto text = Engine::LoadTextResource(path)) {
+    const auto text = NamesOneFolder(locale) ? Engine::LoadTextResource(path) : std::nullopt;
+    if (text) {
         localization = ParseStringTable(*text);
     } else {
         Engine::Log::Info("App.LoadLocalization: Error loading localization from: {}.txt", path);
