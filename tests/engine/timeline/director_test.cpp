@@ -1,5 +1,6 @@
 #include "engine/timeline/director.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/object.h"
@@ -83,6 +84,48 @@ TEST_F(Directing, ByHandItAppliesOnlyWhenAskedAndSurvivesItsTarget) {
     Destroy(actor);
     world.Step();
     EXPECT_NO_THROW(director.Evaluate());
+}
+
+/// Writes each evaluation's clips and weights, in the manner of a track that a game defines.
+class CaptionTrack final : public ClipTrack<std::string> {
+public:
+    explicit CaptionTrack(std::string& written) : written(written) {}
+
+    std::unique_ptr<Mixer> CreateMixer() const override {
+        struct Writer final : Mixer {
+            const CaptionTrack& track;
+            explicit Writer(const CaptionTrack& track) : track(track) {}
+            void ProcessFrame(const MixerFrame& frame) override {
+                for (std::size_t clip = 0; clip < frame.weights.size(); ++clip) {
+                    track.written += fmt::format("{}{} ", track.Clips()[clip], frame.weights[clip]);
+                }
+            }
+        };
+        return std::make_unique<Writer>(*this);
+    }
+
+private:
+    std::string& written;
+};
+
+TEST_F(Directing, ACustomTrackIsMixedAtTheEndOfTheFrameAtTheTimeSetByThen) {
+    auto timeline = std::make_shared<Timeline>();
+    std::string first, second;
+    auto& captions = timeline->AddTrack<CaptionTrack>(first);
+    captions.AddClip({.start = 0, .duration = 2}, "a");
+    captions.AddClip({.start = 1.5, .duration = 1.5}, "b");
+    director.timeline = timeline;
+    director.timeUpdate = TimeUpdate::Manual;
+
+    director.DeferredEvaluate();
+    director.SetTime(1.75);
+    EXPECT_EQ(first, "");
+    world.Step();
+    EXPECT_EQ(first, "a0.5 b0.5 ");
+
+    timeline->AddTrack<CaptionTrack>(second).AddClip({.start = 1, .duration = 1}, "c");
+    director.Evaluate();
+    EXPECT_EQ(second, "c1 ") << "a new track gets its own mixer";
 }
 
 }  // namespace
