@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/core_test.h"
+#include "game/interaction/laser_pointer.h"
 #include "support/near.h"
 
 namespace Testing {
@@ -85,6 +86,21 @@ TEST_F(AppStart, ANewPlayerReplacesTheOldOneWhichLeavesThePlaceholderWhereItsHea
                                           "PlayerReleasedEvent", "PlayerCreatedEvent"));
     EXPECT_EQ(Engine::FindAll<Player>().size(), 1u);
     EXPECT_FALSE(app.mockupPlayer->ActiveSelf());
+}
+
+TEST_F(AppStart, EachLoadedSceneSwitchesTheLasersAsItsAppSceneSays) {
+    Engine::Use<Engine::Catalogue>().AddLightScene("bare", {});
+    OpenMain();
+    FinishLoad();
+    auto& laser = Spawn<LaserPointer>();
+    Engine::KeepAcrossScenes(laser.GetObject());
+    for (const auto& [scene, enabled] :
+         {std::pair{"plant", false}, std::pair{"bare", false}, std::pair{"gallery_room", true},
+          std::pair{"bare", true}}) {
+        Loader().LoadScene(std::string(scene) + ":skipFadeIn");
+        FinishLoad();
+        EXPECT_EQ(laser.PointerEnabled(), enabled) << scene;
+    }
 }
 
 }  // namespace
