@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/ref.h"
@@ -94,6 +95,7 @@ private:
     void End();
 
     Object* object = nullptr;
+    std::uint64_t serial = 0;  ///< Its place in the order of making.
     int startSlot = NotListed;
     int updateSlot = NotListed;
     int lateUpdateSlot = NotListed;

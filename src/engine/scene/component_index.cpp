@@ -1,5 +1,7 @@
 #include "engine/scene/component_index.h"
 
+#include <algorithm>
+
 #include "engine/scene/runtime.h"
 
 namespace Engine {
@@ -16,10 +18,13 @@ const std::vector<Component*>& ComponentIndex::Members(const Detail::SearchedTyp
             if (type.matches(*component)) bucket->members.push_back(component);
         }
     }
+    // Found in hierarchy order, but those added later go at the end, so age must rule throughout.
+    std::ranges::sort(bucket->members, {}, &Component::serial);
     return bucket->members;
 }
 
 void ComponentIndex::Add(Component& component) {
+    component.serial = ++made;
     Membership& membership = memberships[&typeid(component)];
     for (; membership.tested < buckets.size(); ++membership.tested) {
         Bucket& bucket = buckets[membership.tested];

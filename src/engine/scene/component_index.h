@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-/// Keeps, for each type that has been searched for, the components of that type.
+/// Keeps, for each type that has been searched for, the components of that type, oldest first.
 class ComponentIndex {
 public:
     const std::vector<Component*>& Members(const Detail::SearchedType& type);
@@ -28,6 +28,7 @@ private:
         std::size_t tested = 0;
     };
 
+    std::uint64_t made = 0;
     std::deque<Bucket> buckets;
     std::vector<Bucket*> bucketsByType;
     std::unordered_map<const std::type_info*, Membership> memberships;
