@@ -35,8 +35,9 @@ void Resolution::Adapt(float frameTime, float budget) {
     if (!dynamic) return;
     if (frameTime > budget * Late) viewportScale -= ShrinkStep;
     if (frameTime < budget * Early) viewportScale += GrowStep;
-    const float lowest = maxDynamicScale > minDynamicScale ? minDynamicScale / maxDynamicScale : 1;
-    viewportScale = std::clamp(viewportScale, lowest, 1.0f);
+    const float highest = std::clamp(maxDynamicScale, SmallestScale, 1.0f);
+    const float lowest = std::clamp(minDynamicScale, SmallestScale, highest);
+    viewportScale = std::clamp(viewportScale, lowest, highest);
 }
 
 }  // namespace Engine

@@ -14,8 +14,8 @@ struct Resolution {
     /// Of the picture that the scene is drawn into; above 1 it supersamples.
     float renderScale = 1;
 
-    /// Lets `Adapt` move the viewport scale. The upper bound stands for the whole viewport, so the
-    /// viewport scale stays between `minDynamicScale / maxDynamicScale` and 1.
+    /// Lets `Adapt` move the viewport scale, which then stays between the two bounds (and 1 at
+    /// most). A lower bound above the upper one counts as the upper one.
     bool dynamic = false;
     float minDynamicScale = 0.6f;
     float maxDynamicScale = 1;
