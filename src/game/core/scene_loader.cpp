@@ -8,6 +8,7 @@
 #include "game/events/app_events.h"
 #include "game/events/event_manager.h"
 #include "game/menus/in_game_menu.h"
+#include "game/player/fade_panel.h"
 #include "game/player/player.h"
 
 namespace Game {
@@ -59,7 +60,12 @@ void SceneLoader::LoadScene(const std::string& request) {
 }
 
 Routine SceneLoader::Load(std::string sceneName) {
-    if (!IsSet(loadSceneParameters, "skipFadeIn")) co_await Seconds(FadeWait);
+    // Read now: a handler of the loaded scene may make the next request before the fade.
+    const bool skipFadeOut = IsSet(loadSceneParameters, "skipFadeOut");
+    if (!IsSet(loadSceneParameters, "skipFadeIn")) {
+        if (FadePanel* fade = FadePanel::Instance()) fade->FadeIn();
+        co_await Seconds(FadeWait);
+    }
 
     ReleasePlayer();
 
@@ -71,6 +77,7 @@ Routine SceneLoader::Load(std::string sceneName) {
     catalogue.FreeUnusedAssets();
 
     CreateDarkPlayer(load.Succeeded());
+    if (FadePanel* fade = FadePanel::Instance()) fade->SetFadedIn();
     co_await Seconds(DarkWait);
 
     runningLoad = {};
@@ -79,6 +86,7 @@ Routine SceneLoader::Load(std::string sceneName) {
     } else {
         ResumeScene();
     }
+    if (FadePanel* fade = FadePanel::Instance(); fade && !skipFadeOut) fade->FadeOut();
 }
 
 }  // namespace Game

@@ -8,7 +8,13 @@ using namespace Engine;
 
 namespace {
 
-RectTransformExtension Edges(Ref<Image> piece) { return RectTransformExtension{RectOf(*piece)}; }
+/// Lays out a piece that is there; a missing one is left out.
+template <typename Layout>
+void Edit(const Ref<Image>& piece, Layout layout) {
+    if (!piece) return;
+    RectTransformExtension edges{RectOf(*piece)};
+    layout(edges);
+}
 
 }  // namespace
 
@@ -20,20 +26,29 @@ void CorneredBackground::SetColor(Engine::Color value) {
 
 void CorneredBackground::SetBorder(float value) {
     border = value;
+    const float b = border;
     for (const auto& column : {left, right}) {
-        Edges(column).SetWidth(border);
-        Edges(column).SetTop(border);
-        Edges(column).SetBottom(border);
+        Edit(column, [b](RectTransformExtension& edges) {
+            edges.SetWidth(b);
+            edges.SetTop(b);
+            edges.SetBottom(b);
+        });
     }
-    Edges(middle).SetLeft(border);
-    Edges(middle).SetRight(border);
-    Edges(topRight).SetY(-border);
-    Edges(bottomLeft).SetX(border);
-    Edges(bottomRight).SetX(-border);
-    Edges(bottomRight).SetY(border);
+    Edit(middle, [b](RectTransformExtension& edges) {
+        edges.SetLeft(b);
+        edges.SetRight(b);
+    });
+    Edit(topRight, [b](RectTransformExtension& edges) { edges.SetY(-b); });
+    Edit(bottomLeft, [b](RectTransformExtension& edges) { edges.SetX(b); });
+    Edit(bottomRight, [b](RectTransformExtension& edges) {
+        edges.SetX(-b);
+        edges.SetY(b);
+    });
     for (const auto& corner : {topLeft, topRight, bottomLeft, bottomRight}) {
-        Edges(corner).SetWidth(border);
-        Edges(corner).SetHeight(border);
+        Edit(corner, [b](RectTransformExtension& edges) {
+            edges.SetWidth(b);
+            edges.SetHeight(b);
+        });
     }
 }
 

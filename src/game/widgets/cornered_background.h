@@ -12,7 +12,8 @@ public:
     Engine::Ref<Engine::Image> left, right;  ///< The columns between the corners.
     Engine::Ref<Engine::Image> middle;       ///< The full height between the columns.
 
-    Engine::Color Color() const { return middle->GetColor(); }
+    /// The middle's colour; white while there is no middle.
+    Engine::Color Color() const { return middle ? middle->GetColor() : Engine::Colors::White; }
     void SetColor(Engine::Color value);
 
     /// The size of a corner and the width of a column. Only setting it lays the pieces out.

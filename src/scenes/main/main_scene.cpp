@@ -2,8 +2,11 @@
 
 #include "game/core/app.h"
 #include "game/core/dont_destroy_on_load.h"
+#include "game/core/render_controller.h"
 #include "game/core/scene_loader.h"
 #include "game/localization/localizations.h"
+#include "scenes/main/fade_cover.h"
+#include "scenes/main/frame_rate_panel.h"
 #include "scenes/player/player_rig.h"
 
 namespace Scenes {
@@ -43,6 +46,9 @@ void BuildMain(Object& root, const Edition& edition) {
 
     AddLocalizations(root, edition);
     AddPersistent(root, "SceneLoader").AddComponent<Game::SceneLoader>();
+    AddPersistent(root, "RenderController").AddComponent<Game::RenderController>();
+    BuildSmoothCamera(root.AddChild("SmoothCamera"));
+    BuildFadePanel(AddPersistent(root, "FadePanel"));
 }
 
 }  // namespace Scenes
