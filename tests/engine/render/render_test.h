@@ -2,7 +2,10 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/object.h"
 #include "support/world_test.h"
 
 namespace Testing {
@@ -13,6 +16,27 @@ protected:
     RenderTest() {
         camera.clearMode = Engine::ClearMode::SolidColor;
         camera.backgroundColor = Engine::Colors::Black;
+    }
+
+    /// An unlit square facing the camera.
+    static Engine::Object& AddSquare(Engine::Vec3 centre, float size, Engine::Color color) {
+        Engine::Object& square = Engine::CreateObject("Square");
+        square.SetLocalPosition(centre);
+        square.SetLocalScale(size);
+        AddMesh(square, Engine::Primitives::Quad(), Engine::Material::Unlit(color));
+        return square;
+    }
+
+    /// What the main camera shows on a screen of that size.
+    static Engine::Picture Screenshot(Engine::PixelSize size = {96, 64}) {
+        Engine::Use<Engine::Screen>().size = size;
+        return Engine::Use<Engine::Renderer>().Screenshot();
+    }
+
+    /// The pixel at which the main camera shows a point.
+    static Engine::Color32 PixelAt(const Engine::Picture& picture, Engine::Vec3 world) {
+        const Engine::Vec3 at = Engine::Camera::Main()->WorldToScreenPoint(world);
+        return picture.At(int(at.x), int(at.y));
     }
 
     Engine::Picture Render(Engine::PixelSize size = {96, 64}) {
