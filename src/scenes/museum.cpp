@@ -1,6 +1,7 @@
 #include "scenes/museum.h"
 
 #include "game/core/app_scene.h"
+#include "scenes/menus/about_poster.h"
 
 namespace Scenes {
 
@@ -9,8 +10,12 @@ using Engine::Object;
 void AddMuseumScenes(Engine::Catalogue& catalogue, const Edition& edition) {
     catalogue.AddLightScene(Game::AppScene::MainScene,
                             [edition](Object& root) { BuildMain(root, edition); });
-    catalogue.AddLightScene("gallery_room", [](Object& root) {
+    catalogue.AddLightScene("gallery_room", [edition](Object& root) {
         root.AddChild("AppScene").AddComponent<Game::AppScene>();
+        // Ahead and to the right of where the visit begins, turned toward it.
+        Object& poster = root.AddChild("About Poster");
+        poster.SetLocalPose({{1.1f, 1.45f, 2.3f}, Engine::Yaw(25)});
+        BuildAboutPoster(poster, edition.settings.productSite, edition.settings.makerSite);
     });
 }
 
