@@ -1,6 +1,41 @@
 #include "engine/scene/object.h"
 
+#include <cstring>
+
 namespace Engine {
+namespace {
+
+// Four floats in one register. glm's vectors work a lane at a time, and settling the objects that
+// have moved spends most of its time in the product below.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+Lanes Load(const Vec4& vector) {
+    Lanes lanes;
+    std::memcpy(&lanes, &vector, sizeof lanes);
+    return lanes;
+}
+
+void Store(Vec4& vector, Lanes lanes) { std::memcpy(&vector, &lanes, sizeof lanes); }
+
+/// `above * ComposeMatrix(position, q, scale)`, summed in the same order, without the second matrix.
+Mat4 ComposeUnder(const Mat4& above, Vec3 position, Quat q, Vec3 scale) {
+    const Lanes x = Load(above[0]), y = Load(above[1]), z = Load(above[2]);
+    const auto column = [&](float cx, float cy, float cz) { return x * cx + y * cy + z * cz; };
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    Mat4 product;
+    Store(product[0],
+          column((1 - 2 * (yy + zz)) * scale.x, 2 * (xy + wz) * scale.x, 2 * (xz - wy) * scale.x));
+    Store(product[1],
+          column(2 * (xy - wz) * scale.y, (1 - 2 * (xx + zz)) * scale.y, 2 * (yz + wx) * scale.y));
+    Store(product[2],
+          column(2 * (xz + wy) * scale.z, 2 * (yz - wx) * scale.z, (1 - 2 * (xx + yy)) * scale.z));
+    Store(product[3], column(position.x, position.y, position.z) + Load(above[3]));
+    return product;
+}
+
+}  // namespace
 
 void Object::SetLocalPose(const Pose& pose) {
     SetLocalPosition(pose.position);
@@ -40,17 +75,11 @@ void Object::MarkMoved() {
 }
 
 void Object::Settle() const {
-    const Mat4 local = ComposeMatrix(localPosition, localRotation, localScale);
     if (Parent()) {
-        const Mat4& above = parent->WorldMatrix();
-        for (int column = 0; column < 4; ++column) {
-            const Vec4 c = local[column];
-            worldMatrix[column] = above[0] * c.x + above[1] * c.y + above[2] * c.z;
-        }
-        worldMatrix[3] += above[3];
+        worldMatrix = ComposeUnder(parent->WorldMatrix(), localPosition, localRotation, localScale);
         worldRotation = parent->worldRotation * localRotation;
     } else {
-        worldMatrix = local;
+        worldMatrix = ComposeMatrix(localPosition, localRotation, localScale);
         worldRotation = localRotation;
     }
     ++transformVersion;
