@@ -27,8 +27,8 @@ constexpr Color Paper = Color::FromHex(0xF4F6F8);
 constexpr Color Ink = Color::FromHex(0x1D242C);
 constexpr Color Accent = Color::FromHex(0x14B8E6);
 constexpr Color AccentHovered = Color::FromHex(0x0E93BA);
-/// Where the user stands to use it: ahead of its face, 2.5 m deep.
-constexpr Vec3 ReachingArea{2.4f, 2.4f, 2.5f};
+/// Where the user stands to use it: ahead of its face, within arm's reach and a step back.
+constexpr Vec3 ReachingArea{1.6f, 2.4f, 1.5f};
 
 Label& AddText(Object& parent, const std::string& name, const std::string& key, float size) {
     Object& object = parent.AddChild(name);
