@@ -1,5 +1,6 @@
 #include "engine/input/window_context.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 // Last, because X11 defines macros with common names.
@@ -37,6 +38,8 @@ NativeContext CurrentGlx() {
 }  // namespace
 
 std::shared_ptr<WindowContext> WindowContext::Open(const std::string& title, PixelSize size) {
+    // Else SDL probes every kind of display, and some print their own complaints first.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) Fail("there is no display");
     auto opened = std::make_shared<WindowContext>();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
