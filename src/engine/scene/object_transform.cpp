@@ -17,7 +17,7 @@ Lanes Load(const Vec4& vector) {
 
 void Store(Vec4& vector, Lanes lanes) { std::memcpy(&vector, &lanes, sizeof lanes); }
 
-/// `above * ComposeMatrix(position, q, scale)`, summed in the same order, without the second matrix.
+/// `above * ComposeMatrix(position, q, scale)`, with the same sums in the same order.
 Mat4 ComposeUnder(const Mat4& above, Vec3 position, Quat q, Vec3 scale) {
     const Lanes x = Load(above[0]), y = Load(above[1]), z = Load(above[2]);
     const auto column = [&](float cx, float cy, float cz) { return x * cx + y * cy + z * cz; };
