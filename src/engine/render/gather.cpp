@@ -31,8 +31,9 @@ void GatherCursor(DrawList& list) {
     const Screen& screen = Use<Screen>();
     if (!screen.cursor) return;
     const Vec2 size{screen.cursor->Size()};
+    // The hot spot's pixel covers the mouse's, whose row is counted from the bottom.
     const Vec2 corner = glm::round(Use<Input>().MousePosition()) -
-                        Vec2{screen.cursorHotSpot.x, size.y - screen.cursorHotSpot.y};
+                        Vec2{screen.cursorHotSpot.x, size.y - 1 - screen.cursorHotSpot.y};
     const auto vertex = [&](Vec2 uv) {
         return FlatVertex{.position = {corner + uv * size, 0}, .uv = uv, .paint = Paint::Sprite};
     };

@@ -1,6 +1,8 @@
+#include <cstring>
 #include <fstream>
 
 #include "engine/assets/text_resource.h"
+#include "engine/input/input.h"
 #include "engine/render/gizmos.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_test.h"
@@ -113,6 +115,28 @@ TEST_F(Drawing, ACameraDrawsIntoATextureThatACanvasShows) {
     RectOf(picture).Stretch();
     picture.AddComponent<RawImage>().SetTexture(target);
     EXPECT_EQ(Screenshot().At(48, 32), (Color32{250, 220, 0, 255}));
+}
+
+TEST_F(Drawing, TheSoftwareCursorIsDrawnWithItsHotSpotAtTheMouse) {
+    auto arrow = std::make_shared<Texture>(PixelSize{4, 4});
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const Color32 red{255, 0, 0, 255};
+            std::memcpy(&arrow->EditPixels()[(y * 4 + x) * 4], &red, sizeof red);
+        }
+    }
+    Use<Screen>().cursor = arrow;
+    Use<Screen>().cursorHotSpot = {1, 1};
+    Use<Input>().ReportMouse({50, 30});
+    Step();
+    const Picture picture = Screenshot();
+    // The hot spot is its second pixel from the top left, so it covers 49..52 and 28..31.
+    EXPECT_TRUE(RedOver(picture.At(49, 31)));
+    EXPECT_TRUE(RedOver(picture.At(52, 28)));
+    for (const auto& [x, y] : {std::pair{48, 30}, {53, 30}, {50, 32}, {50, 27}})
+        EXPECT_FALSE(Lit(picture.At(x, y))) << x << ", " << y;
+    Use<Screen>().cursor = nullptr;
+    EXPECT_FALSE(Lit(Screenshot().At(50, 30)));
 }
 
 class Marker final : public Component, public GizmoSource {
