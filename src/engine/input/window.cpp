@@ -22,14 +22,19 @@ void ReportButton(Input& input, const SDL_MouseButtonEvent& event) {
     if (event.button == SDL_BUTTON_MIDDLE) input.ReportButton(MouseButton::Middle, down);
 }
 
-void Report(Input& input, const SDL_Event& event, Vec2 size) {
+/// `size` is the picture's, in pixels; `scale` takes the window's points to them.
+void Report(Input& input, const SDL_Event& event, Vec2 size, Vec2 scale) {
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (event.key.repeat == 0)
             input.ReportKey(static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
         break;
-    case SDL_MOUSEMOTION: input.ReportMouse({event.motion.x, size.y - 1 - event.motion.y}); break;
+    case SDL_MOUSEMOTION: {
+        const Vec2 pixel = glm::floor(Vec2{event.motion.x, event.motion.y} * scale);
+        input.ReportMouse({pixel.x, size.y - 1 - pixel.y});
+        break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: ReportButton(input, event.button); break;
     case SDL_MOUSEWHEEL: input.ReportWheel(event.wheel.preciseY); break;
@@ -60,9 +65,13 @@ void Window::Run(Phase phase) {
 
 void Window::TakeEvents() {
     Screen& screen = Use<Screen>();
+    // On a dense screen the mouse moves by points, of which a pixel is a fraction.
+    glm::ivec2 points{1};
+    SDL_GetWindowSize(context->Handle(), &points.x, &points.y);
+    const Vec2 scale = Vec2{screen.size} / Vec2{glm::max(points, 1)};
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) World::Current().RequestQuit();
-        Report(Use<Input>(), event, screen.size);
+        Report(Use<Input>(), event, screen.size, scale);
     }
     SDL_GL_GetDrawableSize(context->Handle(), &screen.size.x, &screen.size.y);
     screen.size = glm::max(screen.size, 1);

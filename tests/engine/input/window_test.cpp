@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -110,6 +111,11 @@ std::string VisitWindow(const std::string& displayName) {
     if (!stepUntil([&] { return shows(475, 195) && shows(2, 2); }))
         problems += "the picture does not fill the resized window; ";
 
+    XWarpPointer(display, None, window, 0, 0, 0, 0, 100, 50);
+    XSync(display, False);
+    if (!stepUntil([&] { return Use<Input>().MousePosition() == Vec2{100, 149}; }))
+        problems += "the mouse is not counted in pixels from the bottom left; ";
+
     // What a window manager sends when the close button is pressed.
     XEvent close{.xclient = {.type = ClientMessage,
                              .window = window,
@@ -123,7 +129,7 @@ std::string VisitWindow(const std::string& displayName) {
     return problems;
 }
 
-TEST(DesktopWindow, ShowsTheWorldFollowsAResizeAndQuitsWhenClosed) {
+TEST(DesktopWindow, ShowsTheWorldFollowsAResizeAndTheMouseAndQuitsWhenClosed) {
     if (std::system("command -v Xvfb >/dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
     // The window has to be the process's first GL context, so it opens in a process of its own.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
