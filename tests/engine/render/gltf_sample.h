@@ -77,6 +77,31 @@ struct GltfSample {
         return folder / "model.gltf";
     }
 
+    /// Writes model.glb, which holds the buffer, beside the picture, and gives its path.
+    std::filesystem::path WriteBinary(const std::filesystem::path& folder) const {
+        create_directories(folder);
+        nlohmann::json inner = json;
+        inner["buffers"][0].erase("uri");
+        std::string text = inner.dump();
+        text.resize((text.size() + 3) / 4 * 4, ' ');
+        std::string data = buffer;
+        data.resize((data.size() + 3) / 4 * 4, '\0');
+        std::string file;
+        const auto word = [&](std::uint32_t value) {
+            file.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        file += "glTF";
+        word(2);
+        word(static_cast<std::uint32_t>(12 + 8 + text.size() + 8 + data.size()));
+        word(static_cast<std::uint32_t>(text.size()));
+        file += "JSON" + text;
+        word(static_cast<std::uint32_t>(data.size()));
+        file += std::string{"BIN", 4} + data;
+        WriteBytes(folder / "model.glb", file);
+        Engine::WritePng(squares, folder / "squares.png");
+        return folder / "model.glb";
+    }
+
     static void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
         std::ofstream{file, std::ios::binary}.write(bytes.data(), std::ssize(bytes));
     }

@@ -1,14 +1,14 @@
 #include "engine/render/model.h"
 
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/picture.h"
-
 #include <functional>
 
 #include "engine/assets/catalogue.h"
 #include "engine/render/gltf_sample.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
 #include "engine/render/render_test.h"
 #include "engine/scene/object.h"
+#include "engine/system/files.h"
 
 namespace Engine {
 namespace {
@@ -17,13 +17,32 @@ class Models : public Testing::RenderTest {
 protected:
     Models() { camera.GetObject().SetLocalPosition({0, 0, -3}); }
 
-    /// Loads the sample's model and places it at the origin.
-    Object& Place(const Testing::GltfSample& sample) {
-        sample.Write(content.Path() / "models");
+    /// Loads the model at `address` and places it at the origin.
+    static Object& Place(const std::string& address) {
         Object& root = CreateObject("Model");
-        if (const std::shared_ptr<Model> model = LoadAsset<Model>("models/model.gltf"))
-            model->Place(root);
+        if (const std::shared_ptr<Model> model = LoadAsset<Model>(address)) model->Place(root);
         return root;
+    }
+
+    /// The sample shows its red square on the right, and its picture upright on the left.
+    void ExpectSample(const Object& placed) {
+        const Object* group = placed.FindChild("Group");
+        ASSERT_TRUE(group);
+        for (const char* name : {"Right", "Left"}) {
+            const Object* part = group->FindChild(name);
+            EXPECT_TRUE(part && part->GetComponent<MeshRenderer>()) << name;
+        }
+
+        const Picture picture = Render();
+        const Vec2 red = CentreOf(picture, Red);
+        const Vec2 green = CentreOf(picture, Green);
+        const Vec2 blue = CentreOf(picture, Blue);
+        EXPECT_GT(std::min({red.x, green.x, blue.x}), 0.0f) << "every colour shows";
+        EXPECT_GT(red.x, 0.6f) << "the +x square shows on the right, and in its vertices' colour";
+        EXPECT_LT(green.x, 0.4f);
+        EXPECT_LT(blue.x, 0.4f);
+        EXPECT_GT(green.y, 0.5f) << "the picture is upright";
+        EXPECT_LT(blue.y, 0.5f);
     }
 
     static bool Red(Color32 pixel) { return pixel.r > 200 && pixel.g < 40 && pixel.b < 40; }
@@ -32,23 +51,15 @@ protected:
 };
 
 TEST_F(Models, KeepTheirSidesNamesVertexColoursAndPictures) {
-    const Object* group = Place(Testing::GltfSample{}).FindChild("Group");
-    ASSERT_TRUE(group);
-    for (const char* name : {"Right", "Left"}) {
-        const Object* part = group->FindChild(name);
-        EXPECT_TRUE(part && part->GetComponent<MeshRenderer>()) << name;
+    const Testing::GltfSample sample;
+    sample.Write(content.Path() / "text");
+    sample.WriteBinary(content.Path() / "binary");
+    for (const char* address : {"text/model.gltf", "binary/model.glb"}) {
+        Object& placed = Place(address);
+        ExpectSample(placed);
+        Destroy(placed);
+        Step();
     }
-
-    const Picture picture = Render();
-    const Vec2 red = CentreOf(picture, Red);
-    const Vec2 green = CentreOf(picture, Green);
-    const Vec2 blue = CentreOf(picture, Blue);
-    EXPECT_GT(std::min({red.x, green.x, blue.x}), 0.0f) << "every colour shows";
-    EXPECT_GT(red.x, 0.6f) << "the +x square shows on the right, and in its vertices' colour";
-    EXPECT_LT(green.x, 0.4f);
-    EXPECT_LT(blue.x, 0.4f);
-    EXPECT_GT(green.y, 0.5f) << "the picture is upright";
-    EXPECT_LT(blue.y, 0.5f);
     EXPECT_TRUE(log.problems.empty());
 }
 
@@ -116,6 +127,13 @@ TEST_F(Models, ADamagedFileFailsItsLoadWithALineThatNamesIt) {
         EXPECT_THAT(log.problems[0], testing::HasSubstr("models/model.gltf: ")) << what;
         Step();
     }
+
+    const auto binary = Testing::GltfSample{}.WriteBinary(content.Path() / "models");
+    const std::string whole = ReadFile(binary).value_or("");
+    Testing::GltfSample::WriteBytes(binary, std::string_view{whole}.substr(0, whole.size() / 2));
+    log.problems.clear();
+    EXPECT_FALSE(LoadAsset<Model>("models/model.glb")) << "a binary file cut short";
+    EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("models/model.glb: ")));
 }
 
 }  // namespace
