@@ -67,6 +67,37 @@ TEST_F(Pointers, TheTopmostGraphicThatCanBeHitIsTheTarget) {
     EXPECT_EQ(canvas.TargetAt({5, 0, 0}), &under);
 }
 
+/// Writes down the moves and drags that it hears, with the objects under the pointer.
+class Tracker final : public Component, public HoverHandler, public DragHandler {
+public:
+    std::vector<std::string> heard;
+
+private:
+    void OnPointerMove(const PointerEvent& event) override { Note("move", event); }
+    void OnDrag(const PointerEvent& event) override { Note("drag", event); }
+    void Note(const char* what, const PointerEvent& event) {
+        std::string line = fmt::format("{} {},{}", what, event.position.x, event.position.y);
+        for (const auto& object : event.hovered) line += " " + object->Name();
+        heard.push_back(line);
+    }
+};
+
+TEST_F(Pointers, MovesReachWhatIsHoveredAndADragFollowsItsPressAnywhere) {
+    Object& panel = Add(root, {0, 0}, {100, 100}).GetObject();
+    panel.SetName("panel");
+    Add(panel, {20, 0}, {20, 20}).GetObject().SetName("knob");
+    auto& tracker = panel.AddComponent<Tracker>();
+
+    Point({20, 0});
+    Point({21, 0}, true);
+    Point({150, 10}, true);
+    Point({150, 10}, false);
+    Point({-30, 10});
+    EXPECT_THAT(tracker.heard,
+                testing::ElementsAre("move 20,0 knob panel Canvas", "move 21,0 knob panel Canvas",
+                                     "drag 150,10", "move -30,10 panel Canvas"));
+}
+
 TEST_F(Pointers, TheMouseAndATouchEachClickAScaledScreenCanvasOnce) {
     auto& screen = Spawn<Canvas>(Canvas::Space::Screen);
     screen.SetScaleFactor(2);
