@@ -24,6 +24,8 @@ std::string Component::TypeName() const {
 }
 
 void Component::LogFailure(const char* what) const {
+    // A component may subscribe to events in its constructor, before it has an object.
+    if (!object) return LogCurrentException(fmt::format("{} of {}", what, TypeName()));
     LogCurrentException(fmt::format("{} of {} on '{}'", what, TypeName(), object->Path()));
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/ref.h"
+#include "engine/scene/component.h"
 #include "engine/system/failure.h"
 
 namespace Engine {
@@ -19,7 +19,8 @@ enum class SubscriptionId : std::uint64_t { None };
 ///
 /// The subscriber list is immutable and replaced by compare-and-swap, so a delivery reaches exactly
 /// those who were subscribed when it began. A subscriber that is gone is skipped; one that throws
-/// is logged, and the delivery goes on.
+/// is logged, with its component if it is one, and the delivery goes on. Subscribing and
+/// unsubscribing are safe from any thread.
 template <typename... Args>
 class Event {
 public:
@@ -30,14 +31,16 @@ public:
         requires std::is_member_function_pointer_v<Method>
     void Subscribe(T* target, Method method) {
         Add({[target, method](Args... args) { (target->*method)(args...); }, target, true,
-             KeyOf(method)});
+             KeyOf(method), SubscriptionId::None, AsComponent(target)});
     }
 
     /// The handler is called only while `owner` lives, so it may capture it.
     SubscriptionId Subscribe(const Referent* owner, Handler handler) {
-        const auto id = SubscriptionId{++lastId};
-        Add({std::move(handler), owner, owner != nullptr, {}, id});
-        return id;
+        return SubscribeOwned(owner, nullptr, std::move(handler));
+    }
+    template <std::derived_from<Component> T>
+    SubscriptionId Subscribe(const T* owner, Handler handler) {
+        return SubscribeOwned(owner, owner, std::move(handler));
     }
     SubscriptionId Subscribe(Handler handler) { return Subscribe(nullptr, std::move(handler)); }
 
@@ -59,7 +62,11 @@ public:
             try {
                 subscriber.handler(args...);
             } catch (...) {
-                LogCurrentException("An event handler");
+                if (subscriber.component) {
+                    subscriber.component->LogFailure("An event handler");
+                } else {
+                    LogCurrentException("An event handler");
+                }
             }
         }
     }
@@ -73,10 +80,27 @@ private:
         bool owned = false;
         Key key{};
         SubscriptionId id = SubscriptionId::None;
+        const Component* component = nullptr;  ///< Named when it throws; read while `owner` lives.
 
         bool Gone() const { return owned && !owner; }
     };
     using List = std::vector<Subscriber>;
+
+    template <typename T>
+    static const Component* AsComponent(const T* target) {
+        if constexpr (std::derived_from<T, Component>) {
+            return target;
+        } else {
+            return nullptr;
+        }
+    }
+
+    SubscriptionId SubscribeOwned(const Referent* owner, const Component* component,
+                                  Handler handler) {
+        const auto id = SubscriptionId{++lastId};
+        Add({std::move(handler), owner, owner != nullptr, {}, id, component});
+        return id;
+    }
 
     template <typename Method>
     static Key KeyOf(Method method) {
@@ -115,7 +139,7 @@ private:
     }
 
     std::atomic<std::shared_ptr<const List>> subscribers;
-    std::uint64_t lastId = 0;
+    std::atomic<std::uint64_t> lastId = 0;
 };
 
 }  // namespace Engine
