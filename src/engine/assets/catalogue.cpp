@@ -119,11 +119,10 @@ void Catalogue::Finish(Request& request) {
         if (request.superseded) throw std::runtime_error("its scene was left meanwhile");
         operation.asset = std::move(request.asset);
         if (request.kind == Request::Kind::Unload && operation.scene) {
-            LoadedScenes().Close(*operation.scene);
+            Unload(*operation.scene);
         } else if (request.kind == Request::Kind::Scene) {
-            const std::size_t earlier = requests.size();
             operation.scene = LoadedScenes().Open(request.label, request.recipe, request.mode);
-            if (request.mode == SceneMode::Replace) SupersedeAdditiveLoads(earlier);
+            if (request.mode == SceneMode::Replace) SupersedeAdditiveLoadsBefore(request);
         }
         operation.status = LoadStatus::Succeeded;
     } catch (const std::exception& error) {
@@ -138,9 +137,20 @@ void Catalogue::Finish(Request& request) {
     }
 }
 
-void Catalogue::SupersedeAdditiveLoads(std::size_t count) {
-    for (auto request = requests.begin(); count > 0; --count, ++request) {
-        request->superseded |= request->mode == SceneMode::Additive;
+void Catalogue::Unload(Scene& scene) {
+    SceneList& scenes = LoadedScenes();
+    if (&scene == &scenes.Persistent()) throw std::runtime_error("the persistent objects stay");
+    // New objects go to a loaded scene, so one must be left.
+    if (scenes.All().size() == 2) throw std::runtime_error("the last loaded scene stays");
+    scenes.Close(scene);
+}
+
+void Catalogue::SupersedeAdditiveLoadsBefore(const Request& replacing) {
+    // Requests are kept in the order they were made; those after it are meant for its scene.
+    for (Request& request : requests) {
+        if (&request == &replacing) return;
+        request.superseded |=
+            request.kind == Request::Kind::Scene && request.mode == SceneMode::Additive;
     }
 }
 

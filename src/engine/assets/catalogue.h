@@ -34,10 +34,11 @@ public:
     std::vector<std::string> SceneLabels() const;
 
     /// A failed load leaves the loaded scenes standing. A replacing load fails the additive loads
-    /// still under way, which were meant for the scenes that it ends.
+    /// requested before it and still under way, which were meant for the scenes that it ends.
     SceneHandle LoadScene(const std::string& label, SceneMode mode,
                           int priority = DefaultScenePriority);
-    /// Destroys the scene at the start of the next frame. One that is gone already succeeds too.
+    /// Destroys the scene at the start of the next frame. One that is gone already succeeds too;
+    /// the persistent objects and the last loaded scene fail.
     LoadHandle UnloadScene(Ref<Scene> scene);
     /// Loads a scene before it returns; throws on failure. Only between frames.
     Scene& OpenSceneNow(const std::string& label, SceneMode mode = SceneMode::Replace);
@@ -70,8 +71,8 @@ private:
     SceneSource SourceOf(const std::string& label) const;
     void Post(Request& request, int priority, std::function<void()> work);
     void Finish(Request& request);
-    /// Among the first `count` requests.
-    void SupersedeAdditiveLoads(std::size_t count);
+    void Unload(Scene& scene);
+    void SupersedeAdditiveLoadsBefore(const Request& replacing);
     static void LogLoadFailure(const std::exception& error);
 
     AssetStore store;

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "engine/scene/runtime.h"
 
@@ -33,6 +34,7 @@ Scene& SceneList::Open(std::string name, const Recipe& recipe, SceneMode mode) {
 }
 
 void SceneList::Close(Scene& scene) {
+    if (&scene == &Persistent()) throw std::logic_error("the persistent objects are not closed");
     Runtime::Current().reaper.Empty(scene.Root());
     std::erase_if(scenes, [&](const auto& loaded) { return loaded.get() == &scene; });
 }
