@@ -1,11 +1,32 @@
 #include "engine/system/preferences.h"
 
+#include <utility>
+
 #include "engine/assets/json.h"
 #include "engine/scene/world.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 
 namespace Engine {
+namespace {
+
+/// Throws unless the text is an object of whole numbers that an `int` holds. Anything else was not
+/// written by this class, and converting it would give values that no one stored.
+std::map<std::string, int> ReadValues(const std::string& text) {
+    const Json parsed = ParseJson(text);
+    std::map<std::string, int> values;
+    for (const auto& [key, value] : parsed.get_ref<const Json::object_t&>()) {
+        const bool fits =
+            value.is_number_unsigned()
+                ? std::in_range<int>(value.get<std::uint64_t>())
+                : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+        if (!fits) throw std::runtime_error(key + " holds no whole number");
+        values[key] = value.get<int>();
+    }
+    return values;
+}
+
+}  // namespace
 
 Preferences::Preferences() {
     const std::filesystem::path& folder = World::Current().Settings().dataFolder;
@@ -15,9 +36,8 @@ Preferences::Preferences() {
     const std::optional<std::string> text = ReadFile(file);
     if (!text) return;
     try {
-        ParseJson(*text).get_to(values);
+        values = ReadValues(*text);
     } catch (const std::exception&) {
-        values.clear();
         Log::Warning("Preferences: {} is damaged and reads as empty.", file.string());
     }
 }
