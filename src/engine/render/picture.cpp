@@ -14,6 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr int LongestSide = 16384;
+/// So that a damaged or hostile header cannot make us take gigabytes: 8192 by 4096.
+constexpr long MostPixels = 1L << 25;
 constexpr int Rgb = 3;
 constexpr int Rgba = 4;
 
@@ -54,7 +56,8 @@ Picture DecodePicture(std::span<const std::uint8_t> bytes) {
     PixelSize& size = picture.size;
     if (bytes.empty() || !stbi_info_from_memory(bytes.data(), length, &size.x, &size.y, nullptr))
         throw std::runtime_error{"not a PNG or JPEG picture"};
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LongestSide)
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LongestSide ||
+        long{size.x} * size.y > MostPixels)
         throw std::runtime_error{fmt::format("a picture of {} x {} pixels", size.x, size.y)};
 
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded{

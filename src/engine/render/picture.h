@@ -34,7 +34,8 @@ struct Picture {
     Color32 At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * size.x + x)); }
 };
 
-/// Reads PNG or JPEG data. Throws when it is damaged, cut short or absurdly large.
+/// Reads PNG or JPEG data. Throws when it is damaged, cut short, or larger than 8192 by 4096
+/// pixels in all.
 Picture DecodePicture(std::span<const std::uint8_t> bytes);
 Picture ReadPicture(const std::filesystem::path& file);
 

@@ -53,16 +53,19 @@ TEST_F(Pictures, ADamagedPictureFailsItsLoadWithALineThatNamesIt) {
     const std::string jpeg = Bytes(content.Path() / "good.jpg");
     std::string huge = png;
     huge[16] = '\x7f';  // The header's width, high byte.
+    std::string vast = png;
+    for (const int at : {18, 22}) vast[at] = '\x30';  // 12,288 by 12,288 pixels.
 
-    const std::pair<const char*, std::string> damages[] = {
-        {"png cut short", png.substr(0, png.size() / 2)},
-        {"jpeg cut short", jpeg.substr(0, jpeg.size() / 2)},
-        {"png of absurd width", huge},
-        {"png header alone", png.substr(0, 33)},
-        {"text", "not a picture at all"},
-        {"nothing", ""},
+    const std::tuple<const char*, std::string, const char*> damages[] = {
+        {"png cut short", png.substr(0, png.size() / 2), "incomplete"},
+        {"jpeg cut short", jpeg.substr(0, jpeg.size() / 2), "incomplete"},
+        {"png of absurd width", huge, "not a PNG or JPEG"},
+        {"png of too many pixels", vast, "12328 x 12318 pixels"},
+        {"png header alone", png.substr(0, 33), "incomplete"},
+        {"text", "not a picture at all", "not a PNG or JPEG"},
+        {"nothing", "", "not a PNG or JPEG"},
     };
-    for (const auto& [what, bytes] : damages) {
+    for (const auto& [what, bytes, reason] : damages) {
         const std::string name =
             std::string{what} + (bytes.starts_with("\xFF\xD8") ? ".jpg" : ".png");
         std::ofstream{content.Path() / name, std::ios::binary} << bytes;
@@ -70,8 +73,10 @@ TEST_F(Pictures, ADamagedPictureFailsItsLoadWithALineThatNamesIt) {
         EXPECT_FALSE(LoadAsset<Texture>(name)) << what;
         EXPECT_FALSE(LoadAsset<Sprite>(name)) << what;
         ASSERT_EQ(log.problems.size(), 2u) << what;
-        for (const std::string& line : log.problems)
+        for (const std::string& line : log.problems) {
             EXPECT_THAT(line, testing::HasSubstr(name + ": "));
+            EXPECT_THAT(line, testing::HasSubstr(reason));
+        }
         Step();
     }
     EXPECT_TRUE(LoadAsset<Texture>("good.jpg"));
