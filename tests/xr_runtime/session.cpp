@@ -90,6 +90,7 @@ XrResult BeginSession(XrSession handle, const XrSessionBeginInfo* info) {
         return Fault(XR_ERROR_SESSION_NOT_READY, "xrBeginSession before the session is ready");
     }
     session->running = true;
+    session->Disturb();
     return XR_SUCCESS;
 }
 
@@ -105,6 +106,7 @@ XrResult EndSession(XrSession handle) {
     session->frame = Session::Frame::Ended;
     session->Enter(XR_SESSION_STATE_IDLE);
     if (session->exitRequested) session->Enter(XR_SESSION_STATE_EXITING);
+    session->Disturb();
     return XR_SUCCESS;
 }
 

@@ -41,8 +41,16 @@ public:
         Log::Info("Headset: {}", instance.HeadsetName());
     }
 
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+
+    /// The swapchains' textures are deleted in our context, whatever the last call left current.
+    ~Link() { OpenXr::RestoreContext(*context); }
+
     void Sample(DeviceState& state) {
         session.HandleEvents();
+        // Beginning and ending a session may leave another context current.
+        OpenXr::RestoreContext(*context);
         if (session.Exiting()) World::Current().RequestQuit();
         if (!session.Running()) {
             // Nothing else paces the frames meanwhile.
