@@ -115,6 +115,14 @@ TEST_F(Cameras, CopiesOfAMeshShareADrawCallAndWhatIsOutOfViewCostsNothing) {
     const RenderStats stats = Use<Renderer>().Measure(view);
     EXPECT_EQ(stats.drawCalls, 2);
     EXPECT_EQ(stats.triangles, 51 * 12);
+
+    const Picture picture = Screenshot({192, 128});
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            EXPECT_TRUE(Lit(PixelAt(picture, {float(column) - 4.5f, float(row), 19.5f})))
+                << "every copy is drawn in its own place: " << column << ", " << row;
+        }
+    }
 }
 
 }  // namespace
