@@ -19,8 +19,9 @@ enum class SubscriptionId : std::uint64_t { None };
 ///
 /// The subscriber list is immutable and replaced by compare-and-swap, so a delivery reaches exactly
 /// those who were subscribed when it began. A subscriber that is gone is skipped; one that throws
-/// is logged, with its component if it is one, and the delivery goes on. Subscribing and
-/// unsubscribing are safe from any thread.
+/// is logged, with its component if it is one, and the delivery goes on. The list changes without
+/// locks, so subscriptions without an owner may come and go on any thread; owners are main-thread
+/// objects.
 template <typename... Args>
 class Event {
 public:

@@ -261,19 +261,20 @@ protected:
 };
 
 TEST_F(LoadingInItsOwnTime, AReplacingLoadFailsOnlyTheAdditiveLoadsRequestedBeforeIt) {
+    // Both additive loads wait until the replacing one is done, on workers of their own.
     const SceneHandle before = catalogue.LoadScene("slow", SceneMode::Additive);
     const SceneHandle gallery = catalogue.LoadScene("gallery", SceneMode::Replace);
-    const SceneHandle after = catalogue.LoadScene("model", SceneMode::Additive);
+    const SceneHandle after = catalogue.LoadScene("slow", SceneMode::Additive);
     StepUntilDone(gallery);
     ASSERT_TRUE(gallery.Succeeded());
-    EXPECT_FALSE(before.Done());
+    EXPECT_FALSE(before.Done() || after.Done());
 
     Open();
     StepUntilDone(before);
     StepUntilDone(after);
     EXPECT_THAT(before.Error(), HasSubstr("its scene was left"));
     EXPECT_TRUE(after.Succeeded()) << "it was meant for the new scene";
-    EXPECT_THAT(SceneNames(), ElementsAre("gallery", "model", "Persistent"));
+    EXPECT_THAT(SceneNames(), ElementsAre("gallery", "slow", "Persistent"));
 }
 
 }  // namespace

@@ -121,18 +121,27 @@ TEST_F(LifeCycle, StartComesOnceBeforeTheFirstUpdate) {
 TEST_F(LifeCycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     Ref<Object> doomed = CreateObject("Doomed", Pair("D"));
     auto& killer = CreateObject("Killer").AddComponent<Recorder>(ledger, "Killer");
+    Ref<Object> later = CreateObject(
+        "Later", [this](Object& object) { object.AddComponent<Recorder>(ledger, "Later"); });
+    Object& skipped = CreateObject("Skipped");
+    skipped.AddComponent<Recorder>(ledger, "Skipped");
     world.Step();
     killer.Once(Hook::Update, [&](Recorder&) {
         Destroy(*doomed);
-        EXPECT_TRUE(doomed);
+        Destroy(*later);
+        skipped.SetActive(false);
+        EXPECT_TRUE(doomed && later);
     });
     Journal();
 
+    // Those destroyed still run this frame, those switched off do not.
     world.Step();
-    EXPECT_FALSE(doomed);
-    EXPECT_THAT(Journal(), ElementsAre("D.Update", "DChild.Update", "Killer.Update", "D.LateUpdate",
-                                       "DChild.LateUpdate", "Killer.LateUpdate", "D.OnDisable",
-                                       "DChild.OnDisable", "D.OnDestroy", "DChild.OnDestroy"));
+    EXPECT_FALSE(doomed || later);
+    EXPECT_THAT(Journal(), ElementsAre("D.Update", "DChild.Update", "Killer.Update",
+                                       "Skipped.OnDisable", "Later.Update", "D.LateUpdate",
+                                       "DChild.LateUpdate", "Killer.LateUpdate", "Later.LateUpdate",
+                                       "D.OnDisable", "DChild.OnDisable", "D.OnDestroy",
+                                       "DChild.OnDestroy", "Later.OnDisable", "Later.OnDestroy"));
 }
 
 TEST_F(LifeCycle, NeverAwakeComponentsCanBeCalledAndEndSilently) {
