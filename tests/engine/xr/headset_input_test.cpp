@@ -112,5 +112,17 @@ TEST_F(HeadsetInput, RecognisesPosesFromTrackedJoints) {
     EXPECT_EQ(readers.right.CurrentPose(), HandPose::Rock);
 }
 
+TEST_F(HeadsetInput, DoesWithoutHandTrackingWhereTheRuntimeHasNone) {
+    TestXr::Headset().tracksHands = false;
+    TestXr::Headset().hands[TestXr::Left].jointsTracked = true;
+    right.connected = true;
+    right.inputs = {{"trigger/value", 1.0f}};
+    Connect();
+    StepUntilFocused();
+    Step();
+    EXPECT_FALSE(State().hands.left.tracked);
+    EXPECT_TRUE(State().controllers.right.buttons.Held(ControllerButton::Trigger));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -77,6 +77,8 @@ TEST_F(HeadsetSession, SaysPlainlyWhyThereIsNoHeadset) {
         {"no runtime", [] { setenv("XR_RUNTIME_JSON", "/nonexistent/runtime.json", 1); },
          "no OpenXR runtime is installed"},
         {"no headset", [] { TestXr::Headset().connected = false; }, "no headset is connected"},
+        {"no EGL, and no window", [] { TestXr::Headset().offersEgl = false; },
+         "the OpenXR runtime needs an X display"},
     };
     for (const Case& each : cases) {
         const TestRuntime fresh;
