@@ -93,6 +93,30 @@ TEST_F(CanvasPixels, TextStaysSharpWhenSeenFromUpClose) {
     EXPECT_LE(blurred, 4) << "with edges a pixel or two wide";
 }
 
+TEST_F(CanvasPixels, InTheWorldTheSortingOrderBeatsDistanceAndACanvasMayShowThroughWalls) {
+    const auto addPanel = [&](float distance, Color color) -> Canvas& {
+        Object& panel = CreateObject("Panel");
+        panel.SetLocalPosition({0, 0, distance});
+        panel.SetLocalScale(0.01f);
+        auto& world = panel.AddComponent<Canvas>();
+        panel.AddComponent<Image>().SetColor(color);
+        return world;
+    };
+    Canvas& near = addPanel(3, Colors::Red);
+    Canvas& far = addPanel(4, Colors::Blue);
+    EXPECT_EQ(Screenshot().At(48, 32), (Color32{255, 0, 0, 255})) << "the near one, first";
+    far.sortingOrder = 1;
+    EXPECT_EQ(Screenshot().At(48, 32), (Color32{0, 0, 255, 255})) << "the later order on top";
+
+    Object& wall = CreateObject("Wall");
+    wall.SetLocalPosition({0, 0, 2});
+    AddMesh(wall, Primitives::Quad(), Material::Unlit(Colors::Green));
+    EXPECT_EQ(Screenshot().At(48, 32), (Color32{0, 255, 0, 255}));
+    near.depthTest = false;
+    far.depthTest = false;
+    EXPECT_EQ(Screenshot().At(48, 32), (Color32{0, 0, 255, 255})) << "through the wall";
+}
+
 TEST_F(CanvasPixels, ACanvasOfManyImagesAndTextIsOneDrawCall) {
     Object& world = CreateObject("World canvas");
     world.AddComponent<Canvas>();
