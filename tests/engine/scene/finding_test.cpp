@@ -119,8 +119,10 @@ TEST_F(Finding, PersistentObjectsOutliveAReplacingLoad) {
     ASSERT_TRUE(app);
     EXPECT_EQ(&app->GetScene(), &LoadedScenes().Persistent());
 
+    EXPECT_EQ(FindAll<Mortal>().size(), 1);
     LoadedScenes().Open("Gallery", [](Object& root) { root.AddChild("Table"); });
     EXPECT_EQ(ended, 1);
+    EXPECT_THAT(FindAll<Mortal>(Include::Inactive), testing::IsEmpty()) << "the index forgets them";
     EXPECT_EQ(Find<Keeper>(), app->GetComponent<Keeper>());
     ASSERT_EQ(LoadedScenes().All().size(), 2);
     EXPECT_EQ(LoadedScenes().Active().Name(), "Gallery");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "support/world_test.h"
 
 namespace Testing {
@@ -67,6 +68,23 @@ TEST_F(Templates, ACopyRunsTheOriginalsRecipeAgainAndTakesItsNameAndState) {
     EXPECT_EQ(wakes, 3);
 
     EXPECT_THROW(Instantiate(CreateObject("By hand")), std::logic_error);
+}
+
+TEST_F(Templates, ARecipeThatThrowsWakesNothingAndItsObjectGoes) {
+    const Template broken{"Broken", [this](Object& object) {
+                              object.AddComponent<Waker>().wakes = &wakes;
+                              object.AddChild("Part", [this](Object& part) {
+                                  part.AddComponent<Waker>().wakes = &wakes;
+                                  throw std::runtime_error("no bulb");
+                              });
+                          }};
+    EXPECT_THROW(Instantiate(broken), std::runtime_error);
+    const Ref<Object> left = LoadedScenes().Active().Root().FindChild("Broken");
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(left->ActiveInHierarchy());
+    Step();
+    EXPECT_FALSE(left);
+    EXPECT_EQ(wakes, 0);
 }
 
 }  // namespace
