@@ -38,7 +38,8 @@ private:
     float NoiseBand(float step) {
         constexpr float HighestStableTuning = 1;
         const float tuning = std::min(step, HighestStableTuning);
-        const float white = 2 * static_cast<float>(random()) / std::minstd_rand::max() - 1;
+        const float white =
+            2 * static_cast<float>(random()) / static_cast<float>(std::minstd_rand::max()) - 1;
         low += tuning * band;
         band += tuning * (white - low - band);
         return band * 0.7f / std::sqrt(tuning);

@@ -10,6 +10,12 @@ void Mix(std::size_t& hash, const T& value) {
            std::hash<std::string_view>{}({reinterpret_cast<const char*>(&value), sizeof value});
 }
 
+/// A pointer is mixed by its address, not by what it points at.
+template <typename T>
+void Mix(std::size_t& hash, const T* pointer) {
+    Mix(hash, reinterpret_cast<std::uintptr_t>(pointer));
+}
+
 std::size_t Fingerprint(const DrawPlan& plan, const Mat4& toClip) {
     std::size_t hash = 0;
     Mix(hash, toClip);
