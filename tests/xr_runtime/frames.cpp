@@ -149,6 +149,7 @@ XrResult EndFrame(XrSession handle, const XrFrameEndInfo* info) {
         if (const XrResult shown = Show(info->layers[i]); XR_FAILED(shown)) return shown;
     }
     session->Progress();
+    if (++session->framesEnded == session->exitAfterFrames) session->LeaveForExit();
     session->Disturb();
     return XR_SUCCESS;
 }

@@ -93,6 +93,8 @@ struct Session : Object {
     bool lost = false;
     Frame frame = Frame::Ended;
     XrTime displayTime = 0;
+    int framesEnded = 0;
+    int exitAfterFrames = 0;  ///< Never when 0.
     bool attached = false;
     /// The controllers as the last xrSyncActions found them; inactive out of focus.
     std::array<Hand, 2> synced{};

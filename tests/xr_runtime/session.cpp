@@ -6,6 +6,8 @@
 #define XR_USE_PLATFORM_EGL
 #include <openxr/openxr_platform.h>
 
+#include <cstdlib>
+
 #include "runtime.h"
 
 namespace TestXr {
@@ -58,6 +60,9 @@ XrResult CreateSession(XrInstance handle, const XrSessionCreateInfo* info, XrSes
     }
     auto session = std::make_unique<Session>();
     session->instance = instance;
+    if (const char* frames = std::getenv("TEST_XR_EXIT_AFTER_FRAMES")) {
+        session->exitAfterFrames = std::atoi(frames);
+    }
     if (const XrResult bound = Bind(*instance, info->next, *session); XR_FAILED(bound)) {
         return bound;
     }

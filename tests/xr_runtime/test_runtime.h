@@ -13,6 +13,9 @@
 /// back what the program submitted. The runtime checks the order of the program's calls, its poses
 /// and its image rectangles, and keeps every breach in `TakeFaults()`.
 ///
+/// A program that runs on its own, with no test to drive the headset, is let go after
+/// `TEST_XR_EXIT_AFTER_FRAMES` frames when that is set, as though the user had left.
+///
 /// Everything is in OpenXR's terms: right-handed metres, -z forward, poses in the stage space.
 namespace TestXr {
 
