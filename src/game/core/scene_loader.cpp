@@ -63,8 +63,11 @@ Routine SceneLoader::Load(std::string sceneName) {
     // Read now: a handler of the loaded scene may make the next request before the fade.
     const bool skipFadeOut = IsSet(loadSceneParameters, "skipFadeOut");
     if (!IsSet(loadSceneParameters, "skipFadeIn")) {
-        if (FadePanel* fade = FadePanel::Instance()) fade->FadeIn();
-        co_await Seconds(FadeWait);
+        // The wait is the fade's length, so without a panel there is nothing to wait for.
+        if (FadePanel* fade = FadePanel::Instance()) {
+            fade->FadeIn();
+            co_await Seconds(FadeWait);
+        }
     }
 
     ReleasePlayer();

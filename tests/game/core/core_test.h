@@ -9,6 +9,7 @@
 #include "game/core/scene_loader.h"
 #include "game/level/location_target.h"
 #include "game/localization/localizations.h"
+#include "game/player/fade_panel.h"
 #include "game/player/player.h"
 #include "support/world_test.h"
 
@@ -85,6 +86,11 @@ private:
         Object& loader = root.AddChild("SceneLoader");
         loader.AddComponent<DontDestroyOnLoad>();
         loader.AddComponent<SceneLoader>();
+
+        Object& fade = root.AddChild("Fade");
+        fade.AddComponent<DontDestroyOnLoad>();
+        fade.AddComponent<FadePanel>().canvasGroup =
+            fade.AddChild("Cover").AddComponent<Engine::CanvasGroup>();
     }
 
     static void BuildLevel(Object& root, bool gallery) {
