@@ -78,6 +78,7 @@ XrResult PollEvent(XrInstance handle, XrEventDataBuffer* event) {
     if (!Typed(event, XR_TYPE_EVENT_DATA_BUFFER)) {
         return Fault(XR_ERROR_VALIDATION_FAILURE, "xrPollEvent: not an event buffer");
     }
+    if (Session* session = SessionOf(*instance)) session->FollowWearer();
     if (instance->events.empty()) return XR_EVENT_UNAVAILABLE;
     *event = instance->events.front();
     instance->events.pop_front();

@@ -103,14 +103,20 @@ struct Session : Object {
     /// Moves one step nearer focus, or back from it, as the headset's `focus` says.
     void Progress();
     void LeaveForExit();
+    /// Stops the session while the headset is off, and readies it when it is worn again.
+    void FollowWearer();
     /// The session's GL context is the current one.
     bool ContextCurrent() const;
+    /// Goes down through the states to stopping.
+    void Stop();
     /// What a runtime may do behind the program's back: switch contexts and leave a GL error.
     void Disturb() const;
 };
 
 Instance* LiveInstance(XrInstance handle);
 Session* LiveSession(XrSession handle);
+/// The instance's session, if it has one.
+Session* SessionOf(const Instance& instance);
 /// An error for a session that is lost, or whose instance is.
 XrResult LostResult(const Session& session);
 

@@ -55,7 +55,7 @@ XrResult CreateSession(XrInstance handle, const XrSessionCreateInfo* info, XrSes
         return Fault(XR_ERROR_GRAPHICS_REQUIREMENTS_CALL_MISSING,
                      "xrCreateSession before xrGetOpenGLGraphicsRequirementsKHR");
     }
-    if (std::ranges::any_of(Sessions(), [&](auto* one) { return one->instance == instance; })) {
+    if (SessionOf(*instance)) {
         return Fault(XR_ERROR_LIMIT_REACHED, "xrCreateSession: a second session");
     }
     auto session = std::make_unique<Session>();
@@ -161,6 +161,17 @@ void Session::LeaveForExit() {
         if (state == XR_SESSION_STATE_IDLE) Enter(XR_SESSION_STATE_EXITING);
         return;
     }
+    Stop();
+}
+
+void Session::FollowWearer() {
+    if (lost || exitRequested) return;
+    const bool worn = Global().device.worn;
+    if (!worn && running && state != XR_SESSION_STATE_STOPPING) Stop();
+    if (worn && !running && state == XR_SESSION_STATE_IDLE) Enter(XR_SESSION_STATE_READY);
+}
+
+void Session::Stop() {
     if (state == XR_SESSION_STATE_FOCUSED) Enter(XR_SESSION_STATE_VISIBLE);
     if (state == XR_SESSION_STATE_VISIBLE || state == XR_SESSION_STATE_READY) {
         Enter(XR_SESSION_STATE_SYNCHRONIZED);
@@ -188,6 +199,11 @@ Session* LiveSession(XrSession handle) {
     Session* session = Find<Session>(handle);
     if (!session) Fault(XR_ERROR_HANDLE_INVALID, "a call on a session that does not exist");
     return session;
+}
+
+Session* SessionOf(const Instance& instance) {
+    const auto found = std::ranges::find(Sessions(), &instance, &Session::instance);
+    return found == Sessions().end() ? nullptr : *found;
 }
 
 XrResult LostResult(const Session& session) {

@@ -54,6 +54,8 @@ struct Device {
 
     /// Whether the program, and not the runtime's own menu, may have input.
     bool focus = true;
+    /// Taken off, the headset stops the session; put back on, it makes it ready again.
+    bool worn = true;
     std::string profile = "/interaction_profiles/oculus/touch_controller";
     std::array<Hand, 2> hands;
 };

@@ -49,6 +49,27 @@ TEST_F(HeadsetSession, GivesUpTheControllersWhileTheRuntimeHasTheFocus) {
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("input goes elsewhere")));
 }
 
+TEST_F(HeadsetSession, WaitsWhileTheHeadsetIsOffAndCarriesOnWhenItIsBack) {
+    const HeadsetDevice& headset = Connect();
+    StepUntilFocused();
+
+    TestXr::Headset().worn = false;
+    Step(2);
+    EXPECT_EQ(TestXr::States().back(), XR_SESSION_STATE_IDLE);
+    const int shown = TestXr::Shown().frames;
+    Step(2);
+    EXPECT_EQ(TestXr::Shown().frames, shown) << "frames were drawn for nobody";
+    EXPECT_FALSE(State().headTracked);
+
+    TestXr::Headset().worn = true;
+    StepUntilFocused();
+    Step();
+    EXPECT_GT(TestXr::Shown().frames, shown);
+    EXPECT_TRUE(State().headTracked);
+    EXPECT_FALSE(world.QuitRequested());
+    EXPECT_FALSE(headset.Lost());
+}
+
 TEST_F(HeadsetSession, GoesOnBlindWhileTrackingIsLost) {
     Connect();
     StepUntilFocused();
