@@ -1,68 +1,10 @@
 #include <fmt/format.h>
 
-#include <optional>
-
-#include "pose_math.h"
+#include "profiles.h"
 #include "runtime.h"
 
 namespace TestXr {
 namespace {
-
-enum class Kind { Pose, Scalar, Vector };
-
-struct Input {
-    const char* name;
-    Kind kind;
-};
-
-// The inputs of the interaction profiles that this headset knows, as OpenXR names them.
-constexpr Input P(const char* name) { return {name, Kind::Pose}; }
-constexpr Input S(const char* name) { return {name, Kind::Scalar}; }
-constexpr Input V(const char* name) { return {name, Kind::Vector}; }
-
-const std::vector<Input> SimpleInputs{S("select/click"), S("menu/click"), P("grip/pose"),
-                                      P("aim/pose")};
-const std::vector<Input> TouchCommon{
-    S("squeeze/value"),   S("trigger/value"), S("trigger/touch"),    V("thumbstick"),
-    S("thumbstick/x"),    S("thumbstick/y"),  S("thumbstick/click"), S("thumbstick/touch"),
-    S("thumbrest/touch"), P("grip/pose"),     P("aim/pose")};
-const std::vector<Input> TouchLeft{S("x/click"), S("x/touch"), S("y/click"), S("y/touch"),
-                                   S("menu/click")};
-const std::vector<Input> TouchRight{S("a/click"), S("a/touch"), S("b/click"), S("b/touch"),
-                                    S("system/click")};
-const std::vector<Input> IndexInputs{
-    S("system/click"),   S("system/touch"),  S("a/click"),          S("a/touch"),
-    S("b/click"),        S("b/touch"),       S("squeeze/value"),    S("squeeze/force"),
-    S("trigger/click"),  S("trigger/value"), S("trigger/touch"),    V("thumbstick"),
-    S("thumbstick/x"),   S("thumbstick/y"),  S("thumbstick/click"), S("thumbstick/touch"),
-    V("trackpad"),       S("trackpad/x"),    S("trackpad/y"),       S("trackpad/force"),
-    S("trackpad/touch"), P("grip/pose"),     P("aim/pose")};
-
-constexpr const char* SimpleProfile = "/interaction_profiles/khr/simple_controller";
-constexpr const char* TouchProfile = "/interaction_profiles/oculus/touch_controller";
-constexpr const char* IndexProfile = "/interaction_profiles/valve/index_controller";
-constexpr std::array<const char*, 2> HandPaths{"/user/hand/left", "/user/hand/right"};
-
-/// The input that `path` names on one of the profile's hands, if it has it.
-std::optional<std::pair<int, Input>> InputAt(const std::string& profile, const std::string& path) {
-    for (int side = 0; side < 2; ++side) {
-        const std::string prefix = std::string(HandPaths[side]) + "/input/";
-        if (!path.starts_with(prefix)) continue;
-        const std::string name = path.substr(prefix.size());
-        std::vector<Input> inputs;
-        if (profile == SimpleProfile) inputs = SimpleInputs;
-        if (profile == TouchProfile) {
-            inputs = TouchCommon;
-            const auto& own = side == 0 ? TouchLeft : TouchRight;
-            inputs.insert(inputs.end(), own.begin(), own.end());
-        }
-        if (profile == IndexProfile) inputs = IndexInputs;
-        for (const Input& input : inputs) {
-            if (name == input.name) return std::pair{side, input};
-        }
-    }
-    return std::nullopt;
-}
 
 struct Action;
 
@@ -86,9 +28,9 @@ ActionSet::~ActionSet() {
     while (!actions.empty()) delete actions.back();
 }
 
-Kind KindOf(XrActionType type) {
-    if (type == XR_ACTION_TYPE_POSE_INPUT) return Kind::Pose;
-    return type == XR_ACTION_TYPE_VECTOR2F_INPUT ? Kind::Vector : Kind::Scalar;
+InputKind KindOf(XrActionType type) {
+    if (type == XR_ACTION_TYPE_POSE_INPUT) return InputKind::Pose;
+    return type == XR_ACTION_TYPE_VECTOR2F_INPUT ? InputKind::Vector : InputKind::Scalar;
 }
 
 XrResult CreateActionSet(XrInstance handle, const XrActionSetCreateInfo* info, XrActionSet* made) {
@@ -145,9 +87,7 @@ XrResult SuggestInteractionProfileBindings(XrInstance handle,
         return Fault(XR_ERROR_VALIDATION_FAILURE, "xrSuggestInteractionProfileBindings");
     }
     const std::string profile = instance->paths[info->interactionProfile];
-    if (profile != SimpleProfile && profile != TouchProfile && profile != IndexProfile) {
-        return XR_ERROR_PATH_UNSUPPORTED;
-    }
+    if (!KnownProfile(profile)) return XR_ERROR_PATH_UNSUPPORTED;
     std::vector<XrActionSuggestedBinding> kept;
     for (std::uint32_t i = 0; i < info->countSuggestedBindings; ++i) {
         const XrActionSuggestedBinding& binding = info->suggestedBindings[i];

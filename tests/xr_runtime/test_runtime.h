@@ -38,7 +38,7 @@ struct Hand {
 };
 
 /// What the headset is and senses. Changes take effect at once, except that the offered
-/// extensions and the connected headset are read when an instance is made.
+/// extensions are read when an instance is made.
 struct Device {
     bool connected = true;
     bool tracksHands = true;
