@@ -10,15 +10,16 @@ using namespace Engine;
 
 class HeadsetEyes : public HeadsetTest {
 protected:
-    /// A small flat marker ahead of the head, up and to the right.
+    /// A small flat grey marker ahead of the head, up and to the right.
     static constexpr Vec3 Marker{0.1f, 1.7f, 0.5f};
+    static constexpr int Grey = 0x80;
     static constexpr float HeadHeight = 1.6f;
 
     HeadsetEyes() {
         Object& marker = CreateObject("Marker");
         marker.SetLocalPose({Marker});
         marker.SetLocalScale({0.04f, 0.04f, 0.001f});
-        AddMesh(marker, Primitives::Box(), Material::Unlit(Colors::White));
+        AddMesh(marker, Primitives::Box(), Material::Unlit(Color::FromBytes(Grey, Grey, Grey)));
     }
 
     /// The centre of the lit pixels, in 0..1 of the picture from its bottom left.
@@ -28,7 +29,7 @@ protected:
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
                 const std::uint8_t* pixel = picture.At(x, y);
-                if (pixel[0] + pixel[1] + pixel[2] < 3 * 128) continue;
+                if (pixel[0] + pixel[1] + pixel[2] < 3 * Grey / 2) continue;
                 sum += Vec2{x + 0.5f, y + 0.5f};
                 ++count;
             }
@@ -63,6 +64,20 @@ TEST_F(HeadsetEyes, EachEyeSeesTheSceneUprightFromItsOwnPlace) {
     EXPECT_NEAR(right.y, Expected(half).y, Pixel);
     // The near marker stands further right for the left eye: that is the parallax.
     EXPECT_NEAR(left.x - right.x, Expected(-half).x - Expected(half).x, Pixel);
+}
+
+TEST_F(HeadsetEyes, SubmitsColourSrgbEncoded) {
+    Connect();
+    StepUntilFocused();
+    Step();
+
+    const TestXr::Picture& left = TestXr::Shown().eyes[TestXr::Left];
+    const Vec2 centre =
+        Expected(-TestXr::Headset().eyeDistance / 2) * Vec2(left.width, left.height);
+    const std::uint8_t* pixel = left.At(int(centre.x), int(centre.y));
+    // Linear light would read 55 here, and colour encoded twice 188.
+    constexpr int Tolerance = 3;
+    for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(pixel[channel], Grey, Tolerance);
 }
 
 }  // namespace
