@@ -44,6 +44,7 @@ public:
         if (server && read(ready[0], number, sizeof number - 1) > 0)
             name = ":" + std::string{number, std::strcspn(number, "\n")};
         close(ready[0]);
+        if (!name.empty() && !Answers()) name.clear();
     }
     ~VirtualDisplay() {
         if (server == 0) return;
@@ -54,6 +55,19 @@ public:
     std::string name;  ///< Empty when no server could start.
 
 private:
+    /// A busy machine may keep a new server from taking clients for a moment.
+    bool Answers() const {
+        constexpr int Tries = 50;
+        for (int i = 0; i < Tries; ++i) {
+            if (Display* display = XOpenDisplay(name.c_str())) {
+                XCloseDisplay(display);
+                return true;
+            }
+            usleep(100'000);
+        }
+        return false;
+    }
+
     pid_t server = 0;
 };
 

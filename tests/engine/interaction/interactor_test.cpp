@@ -18,11 +18,12 @@ class Interactors : public UserTest {
 protected:
     /// Writes down everything but the moves.
     void Listen(PointableElement& element) {
-        element.whenPointerEventRaised.Subscribe([this](const PointableEvent& event) {
-            if (event.type != PointableEventType::Move) events.emplace_back(NameOf(event.type));
+        // The world ends after this fixture's members, and its last events still arrive.
+        element.whenPointerEventRaised.Subscribe([heard = events](const PointableEvent& event) {
+            if (event.type != PointableEventType::Move) heard->emplace_back(NameOf(event.type));
         });
     }
-    std::vector<std::string> Heard() { return std::exchange(events, {}); }
+    std::vector<std::string> Heard() { return std::exchange(*events, {}); }
 
     Grabbable& Cube(Vec3 position) {
         auto& grabbable = Spawn<Grabbable>();
@@ -47,7 +48,7 @@ protected:
 
     static constexpr Vec3 Here{0, 1.2f, 0.5f};
     static constexpr Vec3 There{0.4f, 1.5f, 0.3f};
-    std::vector<std::string> events;
+    std::shared_ptr<std::vector<std::string>> events = std::make_shared<std::vector<std::string>>();
 };
 
 TEST_F(Interactors, TheNearestBodyIsCarriedByGripPinchAndPalm) {
