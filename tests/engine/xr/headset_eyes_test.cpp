@@ -54,16 +54,16 @@ TEST_F(HeadsetEyes, EachEyeSeesTheSceneUprightFromItsOwnPlace) {
     const TestXr::Submitted& shown = TestXr::Shown();
     ASSERT_GT(shown.frames, 0);
     const float half = TestXr::Headset().eyeDistance / 2;
-    // One pixel of the recommended 128 is 0.008 of the picture.
-    constexpr float Pixel = 1.0f / 128;
     const Vec2 left = CentreOfLight(shown.eyes[TestXr::Left]);
     const Vec2 right = CentreOfLight(shown.eyes[TestXr::Right]);
-    EXPECT_NEAR(left.x, Expected(-half).x, Pixel);
-    EXPECT_NEAR(right.x, Expected(half).x, Pixel);
-    EXPECT_NEAR(left.y, Expected(-half).y, Pixel);
-    EXPECT_NEAR(right.y, Expected(half).y, Pixel);
+    // Within a pixel, at whatever resolution the frame was drawn.
+    const float onePixel = 1.0f / float(shown.eyes[TestXr::Left].width);
+    EXPECT_NEAR(left.x, Expected(-half).x, onePixel);
+    EXPECT_NEAR(right.x, Expected(half).x, onePixel);
+    EXPECT_NEAR(left.y, Expected(-half).y, onePixel);
+    EXPECT_NEAR(right.y, Expected(half).y, onePixel);
     // The near marker stands further right for the left eye: that is the parallax.
-    EXPECT_NEAR(left.x - right.x, Expected(-half).x - Expected(half).x, Pixel);
+    EXPECT_NEAR(left.x - right.x, Expected(-half).x - Expected(half).x, onePixel);
 }
 
 TEST_F(HeadsetEyes, SubmitsColourSrgbEncoded) {
