@@ -1,5 +1,7 @@
 #include "app/devices.h"
 
+#include <cctype>
+
 #include "engine/audio/audio.h"
 #include "engine/input/window.h"
 #include "engine/system/log.h"
@@ -37,7 +39,9 @@ void PreferHeadset() {
     if (!noHeadset) {
         Use<Window>().mirrorsHeadset = true;
     } else if (noWindow) {
-        throw std::runtime_error(*noHeadset + ", and " + *noWindow);
+        std::string window = *noWindow;
+        if (!window.empty()) window[0] = static_cast<char>(std::tolower(window[0]));
+        throw std::runtime_error(*noHeadset + ", and " + window);
     } else {
         Log::Info("Using the desktop simulator: {}", *noHeadset);
         SitAtDesk();
