@@ -22,9 +22,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let every checkout share one cache.
+    # Relative paths let every checkout share one cache. Headers keep ccache's check for files
+    # changed during a compile: without it, a header saved mid-build pairs its new text with an
+    # object made from the old one, and every later build gets that stale object.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_DEPEND=1 CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_DEPEND=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)
