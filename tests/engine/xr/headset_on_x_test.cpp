@@ -35,7 +35,7 @@ std::string Contents(const std::filesystem::path& path) {
     return text.str();
 }
 
-/// A session through GLX, on a window: these need an X display, such as xvfb-run gives.
+/// A session through GLX, on a window: these need an X display of their own.
 class HeadsetOnX : public HeadsetTest {
 protected:
     void SetUp() override {
