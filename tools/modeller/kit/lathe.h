@@ -1,0 +1,22 @@
+#pragma once
+
+#include "modeller/model/model.h"
+
+/// Solids turned about the y axis.
+namespace Modeller {
+
+inline constexpr int RoundSegments = 48;
+
+/// Turns a profile of (radius, height) points about the y axis. Walk the profile with the solid on
+/// its left, as from the bottom centre out and up to the top centre, so that its faces point out.
+Model Lathe(const std::vector<Vec2>& profile, Material material, int segments = RoundSegments);
+
+/// Standing on the origin, with its edges rounded off by `bevel` metres.
+Model Cylinder(float radius, float height, Material material, float bevel = -1);
+/// A cylinder with a bore, standing on the origin.
+Model Tube(float outer, float inner, float height, Material material, float bevel = -1);
+
+/// The bevel that a part of this size gets by default: enough to catch the light.
+float DefaultBevel(float smallestSize);
+
+}  // namespace Modeller
