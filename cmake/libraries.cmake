@@ -18,5 +18,8 @@ target_link_libraries(engine-libraries INTERFACE PkgConfig::PICTURE PkgConfig::M
     ${BULLET_COLLISION_LIBRARY} ${BULLET_MATH_LIBRARY} Recast Detour DetourCrowd tinygltf
     ${CMAKE_DL_LIBS})
 
+# The modeller writes its pictures itself, with alpha, which the engine's writers leave out.
+pkg_check_modules(STILLS REQUIRED IMPORTED_TARGET stb libjpeg)
 add_library(tool-libraries INTERFACE)
-target_link_libraries(tool-libraries INTERFACE PkgConfig::YAML embree3 meshoptimizer tinygltf)
+target_link_libraries(tool-libraries INTERFACE
+    PkgConfig::YAML PkgConfig::STILLS embree3 meshoptimizer tinygltf)
