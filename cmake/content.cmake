@@ -3,7 +3,7 @@ target_include_directories(modeller PUBLIC tools)
 # Models register themselves, so nothing names them and the linker must keep every file.
 set(WHOLE_MODELLER "$<LINK_LIBRARY:WHOLE_ARCHIVE,modeller>")
 
-orvanta_library(cooker tools/cooker USES ${WHOLE_MODELLER})
+orvanta_library(cooker tools/cooker USES ${WHOLE_MODELLER} scenes)
 orvanta_program(orvanta-model tools/modeller/main.cpp USES ${WHOLE_MODELLER})
 orvanta_program(orvanta-cook tools/cooker/main.cpp USES cooker)
 

@@ -7,6 +7,7 @@ namespace {
 constexpr std::array Steps{
     AddVideos,        //
     AddSpeech,        //
+    AddExhibits,      //
     AddSounds,        //
     AddPictures,      //
     AddStringTables,  //

@@ -9,7 +9,7 @@ namespace Cooker {
 /// Runs every step and its jobs; false if anything failed.
 bool CookContent(const CookOptions& options, std::ostream& log);
 
-/// texts/LOCALE/*.txt
+/// texts/LOCALE/*.txt, with the exhibits' and rooms' titles and locations' names.
 void AddStringTables(Kitchen& kitchen);
 
 /// speech/LOCALE/GROUP.yaml
@@ -28,5 +28,8 @@ void AddVideos(Kitchen& kitchen);
 void AddResources(Kitchen& kitchen);
 
 void AddFonts(Kitchen& kitchen);
+
+/// exhibits/LABEL/ and rooms/LABEL/: their plans, their scenes' data and their flags' speech.
+void AddExhibits(Kitchen& kitchen);
 
 }  // namespace Cooker

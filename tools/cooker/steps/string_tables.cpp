@@ -3,13 +3,14 @@
 #include <fmt/core.h>
 
 #include "cooker/core/locales.h"
+#include "cooker/exhibits/exhibit_folders.h"
 #include "cooker/steps/steps.h"
 
 namespace Cooker {
 
 void AddStringTables(Kitchen& kitchen) {
     kitchen.Add("texts", [&kitchen] {
-        TextsByLocale texts;
+        TextsByLocale texts = ExhibitStrings(kitchen.Source());
         for (const std::string& locale : Locales) {
             std::vector<KeyedText>& entries = texts[locale];
             for (const Path& file : FilesBelow(kitchen.Source() / "texts" / locale, ".txt")) {

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "scenes/exhibits/exhibit_plan.h"
+#include "tools/cooker/museum_sources.h"
+
+namespace Testing {
+namespace {
+
+using Json = nlohmann::json;
+
+/// The (id, label, scene) of each flag in a scene's data.
+std::vector<std::array<std::string, 3>> FlagsOf(const Json& data) {
+    std::vector<std::array<std::string, 3>> flags;
+    for (const Json& flag : data.at("flags")) {
+        flags.push_back({flag.at("id"), flag.at("label"), flag.at("scene")});
+    }
+    return flags;
+}
+
+class ExhibitCooking : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sources = new MuseumSources;
+        const auto [succeeded, log] = sources->Cook();
+        ASSERT_TRUE(succeeded) << log;
+    }
+    static void TearDownTestSuite() { delete sources; }
+
+    static Json SceneData(const std::string& locale, const std::string& scene) {
+        return Json::parse(sources->Cooked("resources/scenes/" + locale + "/" + scene + ".json"));
+    }
+
+    static inline MuseumSources* sources = nullptr;
+};
+
+TEST_F(ExhibitCooking, FullSizeSceneDataHoldsItsFlagsTextsAndTheViewersTour) {
+    const Json data = SceneData("cs", "mill");
+    const std::vector<std::array<std::string, 3>> expected{{"wheel", "Vodní kolo", ""},
+                                                           {"race", "Náhon", ""},
+                                                           {"sluice", "Stavidlo", ""},
+                                                           {"forge", "Do kovárny", "forge"},
+                                                           {"dam", "K přehradě", "dam"}};
+    EXPECT_EQ(FlagsOf(data), expected);
+    const Json& wheel = data["flags"][0];
+    EXPECT_EQ(wheel["text"], "Voda plní korečky a kolo se točí.");
+    EXPECT_EQ(wheel["animation"], "");
+    EXPECT_EQ(wheel["links"], Json::array());
+    EXPECT_EQ(data["animations"], Json::parse(R"([{"id": "tour", "label": "Vodní mlýn"}])"));
+}
+
+TEST_F(ExhibitCooking, TableSceneDataEndsWithTheFlagIntoTheFullSizeScene) {
+    const Json data = SceneData("en", "mill_small");
+    const std::vector<std::array<std::string, 3>> expected{
+        {"wheel", "Water wheel", ""}, {"race", "Mill race", ""},
+        {"gears", "Gears", ""},       {"forge", "To the forge", "forge"},
+        {"dam", "To the dam", "dam"}, {"enter", "Visit at full size", "mill"}};
+    EXPECT_EQ(FlagsOf(data), expected);
+    EXPECT_FALSE(data.contains("animations"));
+}
+
+TEST_F(ExhibitCooking, PlanHoldsWhatTheSourcesTell) {
+    const auto plan = Scenes::ExhibitPlan::Decode(sources->Out() / "exhibits/mill/plan.json");
+    EXPECT_EQ(plan->label, "mill");
+    EXPECT_EQ(plan->folder, "exhibits/mill/");
+    EXPECT_EQ(plan->titleKey, "Exhibit.mill");
+    EXPECT_TRUE(plan->indoor);
+    EXPECT_EQ(plan->categoryKeys,
+              (std::vector<std::string>{"Category.viewpoints", "Category.inside"}));
+
+    ASSERT_EQ(plan->locations.size(), 3u);
+    EXPECT_EQ(plan->locations[2].nameKey, "Location.mill.loft");
+    EXPECT_EQ(plan->locations[2].categoryKey, "Category.inside");
+    EXPECT_EQ(plan->locations[0].spot.position, Engine::Vec3(6, 0, -14));
+    EXPECT_FLOAT_EQ(plan->locations[1].spot.yaw, 0);  // Looking along +z.
+
+    ASSERT_EQ(plan->flags.size(), 5u);
+    EXPECT_EQ(plan->flags[1].anchor, Engine::Vec3(1, 2, 3));
+    EXPECT_EQ(plan->flags[0].speechId, "mill.wheel");
+    EXPECT_EQ(plan->flags[3].sceneName, "forge");
+
+    // On the table a link within the table swaps the model, and one to another table leaves.
+    ASSERT_EQ(plan->table.flags.size(), 6u);
+    EXPECT_EQ(plan->table.flags[3].modelName, "forge");
+    EXPECT_EQ(plan->table.flags[3].sceneName, "");
+    EXPECT_EQ(plan->table.flags[4].sceneName, "dam");
+    EXPECT_EQ(plan->table.flags[5].sceneName, "mill");
+    EXPECT_EQ(plan->table.flags[5].speechId, "");
+
+    ASSERT_EQ(plan->motions.size(), 1u);
+    EXPECT_EQ(plan->motions[0].amount, -360);
+    EXPECT_FLOAT_EQ(plan->motions[0].period, 7.5f);
+    EXPECT_EQ(plan->motions[0].axis, Engine::Vec3(1, 0, 0));
+}
+
+TEST_F(ExhibitCooking, TitlesAndLocationNamesJoinTheStringTables) {
+    const std::string table = sources->Cooked("resources/localization/cs/localization.txt");
+    for (const char* line : {"Exhibit.mill=Vodní mlýn\n", "Location.mill.loft=Na půdě\n",
+                             "Exhibit.forge=Kovárna\n", "Category.inside=Uvnitř\n"}) {
+        EXPECT_NE(table.find(line), std::string::npos) << line;
+    }
+}
+
+TEST_F(ExhibitCooking, EachFlagIsSpokenAtItsAddress) {
+    // A recording wins over the voice.
+    EXPECT_EQ(sources->Cooked("Assets/Game/Audio/cs/mill/dam.mp3"), "recorded");
+    for (const char* locale : {"en", "cs"}) {
+        const std::string clip =
+            sources->Cooked(std::string{"Assets/Game/Audio/"} + locale + "/mill/wheel.mp3");
+        EXPECT_GT(clip.size(), 1000u) << locale;
+    }
+}
+
+}  // namespace
+}  // namespace Testing

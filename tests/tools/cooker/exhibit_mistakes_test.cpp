@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "tools/cooker/museum_sources.h"
+
+namespace Testing {
+namespace {
+
+struct MistakeCase {
+    std::string file;
+    std::string from;
+    std::string to;
+    std::string only;  ///< The exhibit to cook.
+    std::string expected;
+};
+
+TEST(ExhibitMistakes, StopTheCookWithTheirFileAndLine) {
+    const std::vector<MistakeCase> cases{
+        {"exhibits/mill/exhibit.yaml", "lighting:", "lightning:", "mill",
+         "exhibits/mill/exhibit.yaml:1: unknown key 'lightning'"},
+        {"exhibits/mill/exhibit.yaml", "{only: full}", "{only: ful}", "mill",
+         "exhibits/mill/exhibit.yaml:5: expected one of: table, full"},
+        {"exhibits/mill/exhibit.yaml", "{link: dam}", "{link: dams}", "mill",
+         "exhibits/mill/exhibit.yaml:8: flag 'dam' links to 'dams', which is on no table"},
+        {"exhibits/mill/exhibit.yaml", "category: inside", "category: attic", "mill",
+         "exhibits/mill/exhibit.yaml:12: location 'loft' has the category 'attic'"},
+        {"exhibits/mill/exhibit.yaml", "rpm: -8", "rpm: 0", "mill",
+         "exhibits/mill/exhibit.yaml:14: a part that spins needs an rpm other than 0"},
+        {"exhibits/mill/exhibit.yaml", "  dam: {link: dam}\n", "", "mill",
+         "exhibits/mill/en.yaml:8: the exhibit has no flag 'dam'"},
+        {"exhibits/mill/en.yaml", "  dam: To the dam | The dam holds the water back.\n", "", "mill",
+         "exhibits/mill/en.yaml:2: flag 'dam' (at "},
+        {"exhibits/mill/cs.yaml", "  loft: Na půdě\n", "", "mill",
+         "exhibits/mill/cs.yaml:9: location 'loft' (at "},
+        {"exhibits/mill/en.yaml", "Sluice | The sluice", "Sluice, the sluice", "mill",
+         "exhibits/mill/en.yaml:5: expected 'Label | Text'"},
+        {"gallery.yaml", "[mill, forge]", "[mill]", "forge",
+         "exhibits/forge/exhibit.yaml:1: 'forge' is on no table in gallery.yaml"},
+        {"exhibits/forge/exhibit.yaml", "  tongs:\n", "", "forge",
+         "exhibits/forge/exhibit.yaml:1: an exhibit needs at least 5 flags"},
+        {"exhibits/forge/exhibit.yaml", "door: {at: [0, 0, -5]}", "door: {at: [0, 0, -5, 1]}",
+         "forge", "exhibits/forge/exhibit.yaml:8: expected a node's name, [x, y, z] or [x, z]"},
+    };
+    for (const MistakeCase& mistake : cases) {
+        SCOPED_TRACE(mistake.expected);
+        const MuseumSources sources;
+        sources.Replace(mistake.file, mistake.from, mistake.to);
+        const auto [succeeded, log] = sources.Cook(mistake.only);
+        EXPECT_FALSE(succeeded);
+        EXPECT_NE(log.find("error: " + (sources.Source() / mistake.expected).string()),
+                  std::string::npos)
+            << log;
+        EXPECT_FALSE(exists(sources.Out() / "exhibits" / mistake.only / "plan.json"));
+    }
+}
+
+TEST(ExhibitMistakes, AFlagCannotTakeTheTablesOwnId) {
+    const MuseumSources sources;
+    sources.Replace("exhibits/forge/exhibit.yaml", "  tongs:", "  enter:");
+    const auto [succeeded, log] = sources.Cook("forge");
+    EXPECT_FALSE(succeeded);
+    EXPECT_NE(log.find("forge/exhibit.yaml:6: a flag cannot be called 'enter'"), std::string::npos)
+        << log;
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,150 @@
+#include "tools/cooker/museum_sources.h"
+
+#include <sstream>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "cooker/core/files.h"
+#include "cooker/steps/steps.h"
+
+namespace Testing {
+namespace {
+
+constexpr std::string_view Gallery = R"(land:
+  title: Table.Land
+  exhibits: [mill, forge]
+hydro:
+  title: Table.Hydro
+  exhibits: [dam]
+)";
+
+constexpr std::string_view EnglishTexts = R"(Table.Land=Land
+Table.Hydro=Hydro
+Category.viewpoints=Viewpoints
+Category.inside=Inside
+Flag.Enter=Visit at full size
+)";
+
+constexpr std::string_view CzechTexts = R"(Table.Land=Země
+Table.Hydro=Voda
+Category.viewpoints=Stanoviště
+Category.inside=Uvnitř
+Flag.Enter=Navštívit ve skutečné velikosti
+)";
+
+constexpr std::string_view Mill = R"(lighting: indoor
+flags:
+  wheel:
+  race: {at: [1, 2, 3]}
+  sluice: {only: full}
+  gears: {at: pit_wheel, only: table}
+  forge: {link: forge}
+  dam: {link: dam}
+locations:
+  bank: {at: [6, 0, -14]}
+  bridge: {at: [-3, 2.5, -4], look: [-3, 2.5, 0]}
+  loft: {at: loft_floor, look: gears, category: inside}
+moving:
+  wheel_axle: {spin: x, rpm: -8}
+)";
+
+constexpr std::string_view MillEnglish = R"(title: Water mill
+flags:
+  wheel: Water wheel | Water fills the buckets, and its weight turns the wheel.
+  race: Mill race | The race brings the water.
+  sluice: Sluice | The sluice lets the water in.
+  gears: Gears | The gears turn the stones.
+  forge: To the forge | The forge shares the wheel's power.
+  dam: To the dam | The dam holds the water back.
+locations:
+  bank: On the bank
+  bridge: On the bridge
+  loft: In the loft
+)";
+
+constexpr std::string_view MillCzech = R"(title: Vodní mlýn
+flags:
+  wheel: Vodní kolo | Voda plní korečky a kolo se točí.
+  race: Náhon | Náhon přivádí vodu.
+  sluice: Stavidlo | Stavidlo pouští vodu.
+  gears: Soukolí | Soukolí točí kameny.
+  forge: Do kovárny | Kovárna sdílí sílu kola.
+  dam: K přehradě | Přehrada zadržuje vodu.
+locations:
+  bank: Na břehu
+  bridge: Na mostě
+  loft: Na půdě
+)";
+
+constexpr std::string_view Forge = R"(flags:
+  anvil:
+  bellows:
+  hammer:
+  hearth:
+  tongs:
+locations:
+  door: {at: [0, 0, -5]}
+  bench: {at: [2, 0, 0]}
+  hearth_side: {at: [-2, 0, 0]}
+)";
+
+std::string ForgeTexts(std::string_view title) {
+    std::string texts = fmt::format("title: {}\nflags:\n", title);
+    for (const char* flag : {"anvil", "bellows", "hammer", "hearth", "tongs"}) {
+        texts += fmt::format("  {0}: {0} | The {0} of the forge.\n", flag);
+    }
+    return texts + "locations:\n  door: Door\n  bench: Bench\n  hearth_side: Hearth\n";
+}
+
+}  // namespace
+
+MuseumSources::MuseumSources() {
+    Write("gallery.yaml", Gallery);
+    Write("texts/en/exhibits.txt", EnglishTexts);
+    Write("texts/cs/exhibits.txt", CzechTexts);
+    Write("exhibits/mill/exhibit.yaml", Mill);
+    Write("exhibits/mill/en.yaml", MillEnglish);
+    Write("exhibits/mill/cs.yaml", MillCzech);
+    Write("exhibits/forge/exhibit.yaml", Forge);
+    Write("exhibits/forge/en.yaml", ForgeTexts("Forge"));
+    Write("exhibits/forge/cs.yaml", ForgeTexts("Kovárna"));
+    for (const char* locale : {"en", "cs"}) {
+        for (const char* flag : {"race", "sluice", "gears", "forge", "dam"}) {
+            Write(fmt::format("Assets/Game/Audio/{}/mill/{}.mp3", locale, flag), "recorded");
+        }
+        for (const char* flag : {"anvil", "bellows", "hammer", "hearth", "tongs"}) {
+            Write(fmt::format("Assets/Game/Audio/{}/forge/{}.mp3", locale, flag), "recorded");
+        }
+    }
+}
+
+void MuseumSources::Replace(const std::string& name, std::string_view from,
+                            std::string_view to) const {
+    std::string text = Cooker::ReadFile(Source() / name);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " is not in " << name;
+    ASSERT_EQ(text.find(from, at + 1), std::string::npos) << from << " is twice in " << name;
+    Write(name, text.replace(at, from.size(), to));
+}
+
+MuseumSources::Result MuseumSources::Cook(const std::string& only) const {
+    std::ostringstream log;
+    const bool succeeded = Cooker::CookContent(
+        {.source = Source(), .out = Out(), .cache = cache.Path(), .only = only}, log);
+    return {succeeded, log.str()};
+}
+
+std::string MuseumSources::Cooked(const std::string& address) const {
+    return Cooker::ReadFile(Out() / address);
+}
+
+std::map<std::string, std::string> MuseumSources::CookedStamps() const {
+    std::map<std::string, std::string> stamps;
+    for (const auto& file : Cooker::FilesBelow(Out())) {
+        stamps[file.lexically_relative(Out())] = Cooker::ChangeStamp(file);
+    }
+    return stamps;
+}
+
+}  // namespace Testing

@@ -1,0 +1,57 @@
+#include <fmt/core.h>
+
+#include "cooker/audio/speech.h"
+#include "cooker/exhibits/exhibit_folders.h"
+#include "cooker/exhibits/place_in_model.h"
+#include "cooker/exhibits/scene_data.h"
+#include "cooker/steps/steps.h"
+#include "modeller/process/glb.h"
+
+namespace Cooker {
+namespace {
+
+void CookExhibit(Kitchen& kitchen, const ExhibitFolder& folder, const MuseumIndex& museum) {
+    CheckName(folder.label, {folder.path});
+    const ExhibitSource exhibit = ReadExhibitSource(folder.MainFile(), folder.label, folder.room);
+    museum.Check(exhibit);
+    std::vector<ExhibitTexts> texts;
+    for (const std::string& locale : Locales) {
+        texts.push_back(ReadExhibitTexts(folder.path, locale, exhibit));
+    }
+
+    Scenes::ExhibitPlan plan = OutlinePlan(exhibit, museum);
+    if (!exhibit.model.empty()) {
+        const Path model = folder.path / exhibit.model;
+        if (!exists(model)) throw Mistake{exhibit.place, "there is no " + model.string()};
+        PlaceInModel(plan, exhibit, Modeller::ReadGlb(model));
+    }
+    kitchen.Write(plan.folder + "plan.json", plan.Encode());
+    if (exhibit.room) return;
+
+    for (const ExhibitTexts& locale : texts) {
+        for (const ExhibitScene scene : {ExhibitScene::FullSize, ExhibitScene::Table}) {
+            kitchen.Write(fmt::format("resources/scenes/{}/{}.json", locale.locale,
+                                      SceneName(exhibit, scene)),
+                          SceneData(exhibit, locale, scene, museum));
+        }
+        for (const auto& [flag, text] : locale.flags) {
+            kitchen.Add(fmt::format("{}speech/{}/{}", plan.folder, locale.locale, flag),
+                        [&kitchen, label = exhibit.label, locale = locale.locale, flag,
+                         spoken = text.text] { CookSpeech(kitchen, locale, label, flag, spoken); });
+        }
+    }
+}
+
+}  // namespace
+
+void AddExhibits(Kitchen& kitchen) {
+    const auto museum = std::make_shared<const MuseumIndex>(MuseumIndex::Read(kitchen.Source()));
+    for (ExhibitFolder& folder : ExhibitFolders(kitchen.Source())) {
+        const std::string name = (folder.room ? "rooms/" : "exhibits/") + folder.label;
+        kitchen.Add(name, [&kitchen, folder = std::move(folder), museum] {
+            CookExhibit(kitchen, folder, *museum);
+        });
+    }
+}
+
+}  // namespace Cooker
