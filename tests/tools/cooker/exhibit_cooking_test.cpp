@@ -93,10 +93,19 @@ TEST_F(ExhibitCooking, PlanHoldsWhatTheSourcesTell) {
     EXPECT_EQ(plan->motions[0].axis, Engine::Vec3(1, 0, 0));
 }
 
+TEST_F(ExhibitCooking, ARoomHasAPlanAndTextsButNoFlagsOrSceneData) {
+    const auto plan = Scenes::ExhibitPlan::Decode(sources->Out() / "rooms/hall/plan.json");
+    EXPECT_EQ(plan->folder, "rooms/hall/");
+    EXPECT_EQ(plan->locations.at(0).nameKey, "Location.hall.door");
+    EXPECT_TRUE(plan->table.flags.empty());
+    EXPECT_FALSE(exists(sources->Out() / "resources/scenes/en/hall.json"));
+}
+
 TEST_F(ExhibitCooking, TitlesAndLocationNamesJoinTheStringTables) {
     const std::string table = sources->Cooked("resources/localization/cs/localization.txt");
-    for (const char* line : {"Exhibit.mill=Vodní mlýn\n", "Location.mill.loft=Na půdě\n",
-                             "Exhibit.forge=Kovárna\n", "Category.inside=Uvnitř\n"}) {
+    for (const char* line :
+         {"Exhibit.mill=Vodní mlýn\n", "Location.mill.loft=Na půdě\n", "Exhibit.forge=Kovárna\n",
+          "Exhibit.hall=Sál\n", "Category.inside=Uvnitř\n"}) {
         EXPECT_NE(table.find(line), std::string::npos) << line;
     }
 }

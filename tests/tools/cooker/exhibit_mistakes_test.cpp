@@ -37,6 +37,10 @@ TEST(ExhibitMistakes, StopTheCookWithTheirFileAndLine) {
          "exhibits/forge/exhibit.yaml:1: 'forge' is on no table in gallery.yaml"},
         {"exhibits/forge/exhibit.yaml", "  tongs:\n", "", "forge",
          "exhibits/forge/exhibit.yaml:1: an exhibit needs at least 5 flags"},
+        {"exhibits/mill/exhibit.yaml", "{link: forge}", "{link: mill}", "mill",
+         "exhibits/mill/exhibit.yaml:7: flag 'forge' links to its own exhibit"},
+        {"rooms/hall/room.yaml", "locations:", "flags:\n  door:\nlocations:", "hall",
+         "rooms/hall/room.yaml:2: unknown key 'flags'"},
         {"exhibits/forge/exhibit.yaml", "door: {at: [0, 0, -5]}", "door: {at: [0, 0, -5, 1]}",
          "forge", "exhibits/forge/exhibit.yaml:8: expected a node's name, [x, y, z] or [x, z]"},
     };
@@ -50,6 +54,7 @@ TEST(ExhibitMistakes, StopTheCookWithTheirFileAndLine) {
                   std::string::npos)
             << log;
         EXPECT_FALSE(exists(sources.Out() / "exhibits" / mistake.only / "plan.json"));
+        EXPECT_FALSE(exists(sources.Out() / "rooms" / mistake.only / "plan.json"));
     }
 }
 

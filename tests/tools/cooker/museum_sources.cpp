@@ -89,6 +89,11 @@ locations:
   hearth_side: {at: [-2, 0, 0]}
 )";
 
+constexpr std::string_view Hall = R"(lighting: indoor
+locations:
+  door: {at: [0, 0, -5]}
+)";
+
 std::string ForgeTexts(std::string_view title) {
     std::string texts = fmt::format("title: {}\nflags:\n", title);
     for (const char* flag : {"anvil", "bellows", "hammer", "hearth", "tongs"}) {
@@ -109,6 +114,9 @@ MuseumSources::MuseumSources() {
     Write("exhibits/forge/exhibit.yaml", Forge);
     Write("exhibits/forge/en.yaml", ForgeTexts("Forge"));
     Write("exhibits/forge/cs.yaml", ForgeTexts("Kovárna"));
+    Write("rooms/hall/room.yaml", Hall);
+    Write("rooms/hall/en.yaml", "title: Hall\nlocations:\n  door: At the door\n");
+    Write("rooms/hall/cs.yaml", "title: Sál\nlocations:\n  door: U dveří\n");
     for (const char* locale : {"en", "cs"}) {
         for (const char* flag : {"race", "sluice", "gears", "forge", "dam"}) {
             Write(fmt::format("Assets/Game/Audio/{}/mill/{}.mp3", locale, flag), "recorded");

@@ -8,8 +8,8 @@
 namespace Testing {
 
 /// A small content folder with two exhibits on one table, "mill" and "forge", and a third label,
-/// "dam", on another table without a folder. The mill's flag "wheel" is synthesised; every other
-/// flag has recordings.
+/// "dam", on another table without a folder, and a room, "hall". The mill's flag "wheel" is
+/// synthesised; every other flag has recordings.
 class MuseumSources {
 public:
     MuseumSources();

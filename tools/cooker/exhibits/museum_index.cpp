@@ -46,6 +46,9 @@ void MuseumIndex::Check(const ExhibitSource& exhibit) const {
                       fmt::format("'{}' is on no table in gallery.yaml", exhibit.label)};
     }
     for (const FlagSource& flag : exhibit.flags) {
+        if (flag.link == exhibit.label) {
+            throw Mistake{flag.place, fmt::format("flag '{}' links to its own exhibit", flag.id)};
+        }
         if (flag.link.empty() || tableOfExhibit.contains(flag.link)) continue;
         throw Mistake{flag.place,
                       fmt::format("flag '{}' links to '{}', which is on no table in gallery.yaml",

@@ -16,8 +16,8 @@ struct MuseumIndex {
     /// Throws a Mistake where the sources are at fault.
     static MuseumIndex Read(const Path& source);
 
-    /// Throws a Mistake for a link to no exhibit, a category without a text, and an exhibit that
-    /// stands on no table.
+    /// Throws a Mistake for a link to no exhibit or to its own, a category without a text, and an
+    /// exhibit that stands on no table.
     void Check(const ExhibitSource& exhibit) const;
 };
 
