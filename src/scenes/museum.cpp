@@ -1,6 +1,7 @@
 #include "scenes/museum.h"
 
 #include "game/core/app_scene.h"
+#include "scenes/gallery/gallery_floor.h"
 #include "scenes/menus/about_poster.h"
 
 namespace Scenes {
@@ -12,6 +13,7 @@ void AddMuseumScenes(Engine::Catalogue& catalogue, const Edition& edition) {
                             [edition](Object& root) { BuildMain(root, edition); });
     catalogue.AddLightScene("gallery_room", [edition](Object& root) {
         root.AddChild("AppScene").AddComponent<Game::AppScene>();
+        BuildGalleryFloor(root);
         // Ahead and to the right of where the visit begins, turned toward it.
         Object& poster = root.AddChild("About Poster");
         poster.SetLocalPose({{1.1f, 1.45f, 2.3f}, Engine::Yaw(25)});
