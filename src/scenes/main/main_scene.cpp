@@ -7,6 +7,7 @@
 #include "game/localization/localizations.h"
 #include "scenes/main/fade_cover.h"
 #include "scenes/main/frame_rate_panel.h"
+#include "scenes/player/desk_card.h"
 #include "scenes/player/player_rig.h"
 
 namespace Scenes {
@@ -49,6 +50,7 @@ void BuildMain(Object& root, const Edition& edition) {
     AddPersistent(root, "RenderController").AddComponent<Game::RenderController>();
     BuildSmoothCamera(root.AddChild("SmoothCamera"));
     BuildFadePanel(AddPersistent(root, "FadePanel"));
+    BuildDeskCard(AddPersistent(root, "Desk Card"));
 }
 
 }  // namespace Scenes

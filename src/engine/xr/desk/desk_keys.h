@@ -13,6 +13,8 @@ inline constexpr Key Grab = Key::E;
 inline constexpr Key Teleport = Key::Space;
 inline constexpr Key OtherHand = Key::Tab;
 inline constexpr Key BareHands = Key::H;
+/// Shows or hides the card of controls.
+inline constexpr Key Card = Key::F1;
 /// Runs, and makes a pose with both hands.
 inline constexpr Key More = Key::LeftShift;
 
