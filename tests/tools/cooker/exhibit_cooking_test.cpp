@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "game/flags/robot_audio_address.h"
+#include "game/flags/scene_vr_json.h"
 #include "scenes/exhibits/exhibit_plan.h"
 #include "tools/cooker/museum_sources.h"
 
@@ -57,6 +59,24 @@ TEST_F(ExhibitCooking, TableSceneDataEndsWithTheFlagIntoTheFullSizeScene) {
         {"dam", "To the dam", "dam"}, {"enter", "Visit at full size", "mill"}};
     EXPECT_EQ(FlagsOf(data), expected);
     EXPECT_FALSE(data.contains("animations"));
+}
+
+TEST_F(ExhibitCooking, TheHeadsetFindsEachFlagsLabelAndClipWhereThePlanSays) {
+    const auto plan = Scenes::ExhibitPlan::Decode(sources->Out() / "exhibits/mill/plan.json");
+    const std::vector<std::pair<std::string, const std::vector<Scenes::FlagPlan>*>> scenes{
+        {"mill", &plan->flags}, {"mill_small", &plan->table.flags}};
+    for (const auto& [scene, flags] : scenes) {
+        const auto data =
+            Game::ParseSceneVRJson(sources->Cooked("resources/scenes/cs/" + scene + ".json"));
+        ASSERT_TRUE(data);
+        for (const Scenes::FlagPlan& flag : *flags) {
+            EXPECT_NE(data->GetFlagLabel(flag.id).front(), '[') << scene << " " << flag.id;
+            if (flag.speechId.empty()) continue;  // The table's flag into the scene is silent.
+            const auto clip = Game::RobotAudioAddress("cs", flag.speechId);
+            ASSERT_TRUE(clip) << flag.speechId;
+            EXPECT_TRUE(std::filesystem::exists(sources->Out() / *clip)) << *clip;
+        }
+    }
 }
 
 TEST_F(ExhibitCooking, PlanHoldsWhatTheSourcesTell) {
