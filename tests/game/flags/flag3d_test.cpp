@@ -34,6 +34,20 @@ TEST_F(Flags, ASceneFlagAsksForItsSceneAndRaisesNothing) {
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("WillLoadScene=plant"));
 }
 
+TEST_F(Flags, AnInformationFlagHasTheRobotSpeakItsLocalizedClip) {
+    WriteData(Data);
+    MakeClip("Assets/Game/Audio/cs/reactor/core.mp3");
+    OpenReactor();
+    Robot::RobotAudio& voice = SpawnRobot();
+    for (int frame = 0; frame < 72 && !FlagOf("core").Config()->RobotAudio(); ++frame) Step();
+    EXPECT_TRUE(Logged("Localized robot audio loaded: core"));
+    TakeEvents();
+
+    FlagOf("core").OnSelect();
+    EXPECT_TRUE(voice.IsSpeaking());
+    EXPECT_EQ(HeardCount(Flag3D::Flag3DActivatedEvent), 1);
+}
+
 TEST_F(Flags, AnInformationFlagWithoutAClipOnlyShowsThePressForAFewTenthsAfterADwell) {
     WriteData(Data);
     OpenReactor();
@@ -80,6 +94,33 @@ TEST_F(Flags, TheViewConeHidesTheLabelBeyondItsEdgeAndShowsItWellWithin) {
     }
 }
 
+TEST_F(Flags, ASteppedLabelTurnsOnlyOnceTheViewerHasMovedMoreThanThirtyDegrees) {
+    WriteData(Data);
+    OpenReactor();
+    Flag3DLabel& label = *FlagOf("pump").flag3DLabel;
+    label.GetObject().GetComponentInParent<Flag3D>()->Config()->angleRotationStep = 5;
+    Object& viewer = Engine::CreateObject("Viewer");
+    label.SetObservedTransform(&viewer);
+    const Engine::Vec3 center = label.CanvasCenterTransform()->Position();
+    const auto yaw = [&label] {
+        return Engine::EulerAngles(label.canvasTransform->GetObject().Rotation()).y;
+    };
+    const struct {
+        float viewerYaw;
+        float labelYaw;
+    } walk[] = {{10, 190}, {30, 190}, {45, 225}, {70, 225}, {80, 260}};
+    for (const auto& [viewerYaw, labelYaw] : walk) {
+        viewer.SetPosition(center + Engine::Yaw(viewerYaw) * Engine::Vec3{0, 0, 2});
+        if (viewerYaw == walk[0].viewerYaw) label.UpdateRotation(true);
+        Wait(2);
+        EXPECT_NEAR(yaw(), labelYaw, 0.5f) << viewerYaw;
+    }
+
+    label.GetObject().GetComponentInParent<Flag3D>()->Config()->rotationEnabled = false;
+    Wait(0.1f);
+    EXPECT_NEAR(yaw(), 180, 0.01f) << "it faces against the pivot, whoever looks";
+}
+
 TEST_F(Flags, ALabelWithAnIconIsWiderByTheIconsRoom) {
     WriteData(R"({"flags": [{"id": "exit", "label": "Same"}, {"id": "pump", "label": "Same"}]})");
     OpenReactor();
@@ -89,6 +130,28 @@ TEST_F(Flags, ALabelWithAnIconIsWiderByTheIconsRoom) {
     EXPECT_FLOAT_EQ(width("exit") - width("pump"), 100);
     EXPECT_EQ(FlagOf("exit").flag3DLabel->BackgroundColor(),
               Flag3DLabel::DefaultSceneTransitionColor);
+}
+
+TEST_F(Flags, ALaserTargetSwellsUnderTheLaserAndShowsItsMeshOnlyWhenAsked) {
+    const auto makeTarget = [](bool drawn) -> LaserPointerFlagCollider& {
+        LaserPointerFlagCollider::DrawDebugMesh = drawn;
+        return Engine::CreateObject("Target",
+                                    [](Object& root) {
+                                        root.SetLocalScale({1, 2, 3});
+                                        root.AddComponent<Engine::MeshRenderer>();
+                                        root.AddComponent<LaserPointerFlagCollider>();
+                                    })
+            .GetOrAddComponent<LaserPointerFlagCollider>();
+    };
+    LaserPointerFlagCollider& drawn = makeTarget(true);
+    LaserPointerFlagCollider& hidden = makeTarget(false);
+    EXPECT_TRUE(drawn.GetObject().GetComponent<Engine::MeshRenderer>()->Enabled());
+    EXPECT_FALSE(hidden.GetObject().GetComponent<Engine::MeshRenderer>()->Enabled());
+
+    drawn.OnLaserPointerEnter(Laser());
+    EXPECT_EQ(drawn.GetObject().LocalScale(), (Engine::Vec3{1.4f, 2.8f, 4.2f}));
+    drawn.OnLaserPointerExit(Laser());
+    EXPECT_EQ(drawn.GetObject().LocalScale(), (Engine::Vec3{1, 2, 3}));
 }
 
 TEST_F(FlagsOnAModel, AModelFlagShowsOnceTheModelHasGrownAndSwitchesItsTable) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
 #include "engine/xr/xr_input.h"
 #include "game/core/core_test.h"
@@ -14,6 +16,9 @@
 #include "game/gallery/table_menu_button.h"
 #include "game/gallery/table_menu_button_timer.h"
 #include "game/interaction/laser_pointer.h"
+#include "game/robot/robot_audio.h"
+#include "game/robot/robot_character.h"
+#include "support/media_files.h"
 
 namespace Testing {
 
@@ -94,6 +99,22 @@ protected:
         }
         return waited;
     }
+    /// A robot that can speak, but does not walk.
+    static Robot::RobotAudio& SpawnRobot() {
+        Object& robot = Engine::CreateObject("Robot", [](Object& root) {
+            root.AddComponent<Engine::NavMeshAgent>();
+            root.AddComponent<Robot::RobotCharacter>();
+            Object& voice = root.AddChild("Voice");
+            voice.AddComponent<Engine::AudioSource>();
+            voice.AddComponent<Robot::RobotAudio>();
+        });
+        return *robot.GetComponent<Robot::RobotCharacter>()->RobotAudio();
+    }
+    /// Two seconds of tone at that address of the content.
+    void MakeClip(const std::string& address) const {
+        Encode(Tone("0.5", 2), content.Path() / address);
+    }
+
     bool Logged(std::string_view text) const {
         return std::ranges::any_of(
             log.lines, [text](const std::string& line) { return line.find(text) != line.npos; });
