@@ -30,8 +30,6 @@ public:
 
     /// A model scene of this table is loaded, whether or not it held a model for it.
     bool IsLoaded() const { return isLoaded; }
-    /// A load or an unload is under way.
-    bool Busy() const { return routine.Running(); }
     GalleryModel* LoadedGalleryModel() const { return loadedGalleryModel.Get(); }
 
 private:
