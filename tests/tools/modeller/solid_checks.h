@@ -34,8 +34,11 @@ inline float Volume(const Modeller::Model& model) {
 /// Every mesh is closed, and each vertex normal leans the way its triangle faces.
 inline void ExpectClosedAndOutward(const Modeller::Model& model, const char* what) {
     for (const Modeller::Mesh& mesh : model.meshes) {
-        const float scale = static_cast<float>(mesh.TriangleCount()) * 1e-6f + 1e-5f;
-        EXPECT_LT(glm::length(OpenArea(mesh)), scale) << what << ": the surface has a gap";
+        // A gap, or one triangle turned round, leaves area over; rounding leaves next to none.
+        float area = 0;
+        for (std::size_t t = 0; t < mesh.indices.size(); t += 3)
+            area += glm::length(mesh.AreaVector(t));
+        EXPECT_LT(glm::length(OpenArea(mesh)), area * 1e-6f) << what << ": the surface has a gap";
         std::size_t inward = 0;
         for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
             for (std::size_t k = 0; k < 3; ++k) {

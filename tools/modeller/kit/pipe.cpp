@@ -4,8 +4,14 @@
 
 namespace Modeller {
 
-Model Pipe(const std::vector<Vec3>& path, float radius, Material material, int segments) {
+Model Pipe(const std::vector<Vec3>& given, float radius, Material material, int segments) {
     Surface surface{material};
+    // Points that coincide would give a part of the pipe no direction.
+    constexpr float Shortest = 1e-6f;
+    std::vector<Vec3> path;
+    for (const Vec3 point : given) {
+        if (path.empty() || glm::distance(point, path.back()) > Shortest) path.push_back(point);
+    }
     if (path.size() < 2) return std::move(surface).Smoothed();
     const std::size_t count = path.size();
     const auto direction = [&](std::size_t i) { return glm::normalize(path[i + 1] - path[i]); };
@@ -18,7 +24,9 @@ Model Pipe(const std::vector<Vec3>& path, float radius, Material material, int s
     for (std::size_t i = 0; i < count; ++i) {
         const Vec3 in = direction(i == 0 ? 0 : i - 1);
         const Vec3 out = direction(i + 1 == count ? i - 1 : i);
-        const Vec3 mitre = Engine::Normalized(in + out);
+        // Where the path turns straight back there is no mitre, and the pipe simply folds.
+        const Vec3 bisector = Engine::Normalized(in + out);
+        const Vec3 mitre = bisector == Vec3{0} ? in : bisector;
         const Vec3 up = glm::cross(in, side);
         std::vector<Vec3>& ring = rings.emplace_back();
         for (int s = 0; s < segments; ++s) {
@@ -52,19 +60,23 @@ std::vector<Vec3> Rounded(const std::vector<Vec3>& path, float bendRadius, int s
     for (std::size_t i = 1; i + 1 < path.size(); ++i) {
         const Vec3 in = path[i] - path[i - 1], out = path[i + 1] - path[i];
         const float turn = Radians(Engine::Angle(in, out));
-        if (turn < 1e-3f) {
+        // Nearly straight on, or straight back, there is no arc to fit.
+        constexpr float Least = 1e-3f;
+        if (turn < Least || turn > Pi - Least) {
             rounded.push_back(path[i]);
             continue;
         }
-        // How far before and after the corner the arc starts and ends.
+        // The arc meets both straight parts at a tangent, no nearer the corner than half of
+        // the shorter one.
+        const Vec3 a = glm::normalize(in), b = glm::normalize(out);
         const float room = std::min(glm::length(in), glm::length(out)) / 2;
         const float reach = std::min(bendRadius * std::tan(turn / 2), room);
-        const Vec3 start = path[i] - glm::normalize(in) * reach;
-        const Vec3 end = path[i] + glm::normalize(out) * reach;
+        const float radius = reach / std::tan(turn / 2);
+        const Vec3 inward = glm::normalize(b - a * glm::dot(a, b));
+        const Vec3 centre = path[i] - a * reach + inward * radius;
         for (int s = 0; s <= steps; ++s) {
-            // A quadratic curve through the corner lies close to the arc at these angles.
-            const float t = static_cast<float>(s) / static_cast<float>(steps);
-            rounded.push_back((1 - t) * (1 - t) * start + 2 * (1 - t) * t * path[i] + t * t * end);
+            const float angle = turn * static_cast<float>(s) / static_cast<float>(steps);
+            rounded.push_back(centre + radius * (std::sin(angle) * a - std::cos(angle) * inward));
         }
     }
     rounded.push_back(path.back());

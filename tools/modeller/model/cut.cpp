@@ -199,10 +199,17 @@ void Cap(const Mesh& source, std::size_t index, const Cutting& cutting, Mesh& cu
         }
         const std::size_t first = cut.indices.size();
         AddFan(piece, cut);
+        // A trapezoid that narrows to a point leaves a triangle with no area.
+        std::size_t kept = first;
         for (std::size_t t = first; t < cut.indices.size(); t += 3) {
-            if (glm::dot(cut.AreaVector(t), outward) < 0)
-                std::swap(cut.indices[t + 1], cut.indices[t + 2]);
+            const float facing = glm::dot(cut.AreaVector(t), outward);
+            if (facing == 0) continue;
+            std::copy_n(cut.indices.begin() + static_cast<std::ptrdiff_t>(t), 3,
+                        cut.indices.begin() + static_cast<std::ptrdiff_t>(kept));
+            if (facing < 0) std::swap(cut.indices[kept + 1], cut.indices[kept + 2]);
+            kept += 3;
         }
+        cut.indices.resize(kept);
     }
 }
 
