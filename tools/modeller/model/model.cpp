@@ -105,7 +105,10 @@ Model Model::TurnZ(float degrees) const {
     return Placed({{}, Engine::AngleAxis(degrees, Engine::Axis::Forward)});
 }
 Model Model::Along(Vec3 direction) const {
-    return Placed({{}, Engine::FromToRotation(Engine::Axis::Up, Engine::Normalized(direction))});
+    const Vec3 to = Engine::Normalized(direction);
+    // A direction too short to tell leaves the model as it stands.
+    if (to == Vec3{0}) return *this;
+    return Placed({{}, Engine::FromToRotation(Engine::Axis::Up, to)});
 }
 Model Model::AlongX() const { return TurnZ(-90); }
 Model Model::AlongZ() const { return TurnX(90); }

@@ -31,7 +31,8 @@ public:
         file.asset.version = "2.0";
         file.asset.generator = "orvanta-model";
         file.buffers.emplace_back();
-        file.scenes.emplace_back();
+        // tinygltf writes an empty object as null, which no reader takes: a name keeps it.
+        file.scenes.emplace_back().name = "model";
         file.defaultScene = 0;
     }
 
@@ -40,6 +41,8 @@ public:
         for (const Node& node : model.nodes) {
             if (node.parent.empty()) file.scenes[0].nodes.push_back(AddNode(node, Pose{}));
         }
+        // A file without geometry may have no buffer, for an empty one is not valid.
+        if (file.buffers[0].data.empty()) file.buffers.clear();
         return std::move(file);
     }
 

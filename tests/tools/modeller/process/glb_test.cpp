@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/gltf_sample.h"
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/model/palette.h"
@@ -41,6 +42,43 @@ TEST(Glb, ARoundTripKeepsNodesRolesColoursAndHandedness) {
         EXPECT_EQ(mesh.vertices[0].shading, given.vertices[0].shading);
         EXPECT_LT(glm::distance(mesh.Extent().min, given.Extent().min), 1e-5f) << "+z stays +z";
     }
+}
+
+TEST(Glb, AForeignFileGivesItsPicturesAsColoursAndPassesRolesDown) {
+    Testing::GltfSample sample;
+    sample.json["nodes"][0]["extras"] = {{"walkable", true}};
+    sample.json["nodes"][1]["extras"] = {{"detail", true}};
+    const Testing::TemporaryFolder folder;
+    const Model read = ReadGlb(sample.WriteBinary(folder.Path()));
+
+    ASSERT_EQ(read.nodes.size(), 3u);
+    EXPECT_EQ(read.Find("Left")->parent, "Group");
+    EXPECT_NEAR(read.Find("Right")->pose.position.x, 0.6f, 1e-6f);
+    ASSERT_EQ(read.meshes.size(), 2u);
+    for (const Mesh& mesh : read.meshes) {
+        EXPECT_TRUE(mesh.Has(Walkable)) << mesh.node;
+        EXPECT_EQ(mesh.Has(Detail), mesh.node == "Right");
+        EXPECT_EQ(mesh.vertices[0].shading, Shading::Glow) << "it is unlit";
+        for (const Vertex& v : mesh.vertices) {
+            const Vec4 expected = mesh.node == "Right" ? Vec4{1, 0, 0, 1}
+                                  : v.position.y > 0   ? Vec4{0, 1, 0, 1}
+                                                       : Vec4{0, 0, 1, 1};
+            EXPECT_LT(glm::distance(v.color, expected), 1e-3f)
+                << mesh.node << " at " << v.position.y;
+        }
+    }
+    // The square faces glTF's -z, which is our -z too: toward a viewer in front of it.
+    EXPECT_LT(read.meshes[0].AreaVector(0).z, 0);
+}
+
+TEST(Glb, AnEmptyModelStillMakesAFileThatReads) {
+    const Testing::TemporaryFolder folder;
+    WriteGlb(Model{}, folder.Path() / "empty.glb");
+    EXPECT_EQ(ReadGlb(folder.Path() / "empty.glb").TriangleCount(), 0u);
+    WriteGlb(Model{}.Anchor("alone", {1, 2, 3}), folder.Path() / "anchor.glb");
+    const Model anchor = ReadGlb(folder.Path() / "anchor.glb");
+    ASSERT_EQ(anchor.nodes.size(), 1u);
+    EXPECT_NEAR(anchor.nodes[0].pose.position.z, 3, 1e-6f);
 }
 
 TEST(Glb, ADamagedFileThrows) {
