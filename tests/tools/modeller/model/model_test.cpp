@@ -81,6 +81,19 @@ TEST(Roles, MarkDropAndKeepTheCoreExtent) {
     EXPECT_EQ(site.Without(Walkable).meshes.size(), 1u);
 }
 
+TEST(Registry, BuildsByNameAndKnowsTheKinds) {
+    const std::vector<std::string> props = Names(Kind::Prop);
+    EXPECT_TRUE(std::ranges::is_sorted(props));
+    EXPECT_NE(std::ranges::find(props, "flanged_pipe"), props.end());
+    const std::vector<std::string> places = Names(Kind::Place);
+    EXPECT_EQ(std::ranges::find(places, "flanged_pipe"), places.end());
+    const std::optional<Model> pipe = Build("flanged_pipe");
+    ASSERT_TRUE(pipe);
+    EXPECT_TRUE(pipe->Find("inlet") && pipe->Find("outlet"));
+    Testing::ExpectClosedAndOutward(*pipe, "the flanged pipe");
+    EXPECT_FALSE(Build("flanged"));
+}
+
 TEST(Material, ShadesMixesAndDecodesSrgb) {
     EXPECT_EQ(Paint(0x808080).Shade(0.5f).rgb, 0x404040);
     EXPECT_EQ(Paint(0x808080).Shade(2).rgb, 0xffffff);
