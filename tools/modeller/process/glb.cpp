@@ -25,6 +25,13 @@ constexpr std::array ShadingNames{"matte", "paint", "metal", "glow", "glass"};
 
 Vec3 Flipped(Vec3 v) { return {v.x, v.y, -v.z}; }
 
+void SetPose(tinygltf::Node& node, const Pose& pose) {
+    const Vec3 p = Flipped(pose.position);
+    node.translation = {p.x, p.y, p.z};
+    const Quat r = glm::normalize(pose.rotation);
+    node.rotation = {-r.x, -r.y, r.z, r.w};
+}
+
 class Writer {
 public:
     explicit Writer(const Model& model) : model(model) {
@@ -39,7 +46,7 @@ public:
     tinygltf::Model Write() && {
         for (const int part : Parts("", Pose{})) file.scenes[0].nodes.push_back(part);
         for (const Node& node : model.nodes) {
-            if (node.parent.empty()) file.scenes[0].nodes.push_back(AddNode(node, Pose{}));
+            if (!Known(node.parent)) file.scenes[0].nodes.push_back(AddNode(node, Pose{}));
         }
         // A file without geometry may have no buffer, for an empty one is not valid.
         if (file.buffers[0].data.empty()) file.buffers.clear();
@@ -47,15 +54,15 @@ public:
     }
 
 private:
+    /// A name that is empty or names no node stands for the root.
+    bool Known(const std::string& node) const { return !node.empty() && model.Find(node); }
+
     int AddNode(const Node& node, const Pose& parentPose) {
         const Pose local = parentPose.Inverse() * node.pose;
         const auto index = file.nodes.size();
         tinygltf::Node written;
         written.name = node.name;
-        const Vec3 p = Flipped(local.position);
-        written.translation = {p.x, p.y, p.z};
-        const Quat r = glm::normalize(local.rotation);
-        written.rotation = {-r.x, -r.y, r.z, r.w};
+        SetPose(written, local);
         if (node.moving) {
             written.extras =
                 tinygltf::Value{tinygltf::Value::Object{{MovingKey, tinygltf::Value{true}}}};
@@ -74,7 +81,8 @@ private:
     std::vector<int> Parts(const std::string& node, const Pose& parentPose) {
         std::map<std::pair<Roles, bool>, std::vector<const Mesh*>> groups;
         for (const Mesh& mesh : model.meshes) {
-            if (mesh.node == node && !mesh.indices.empty())
+            const bool carried = Known(node) ? mesh.node == node : !Known(mesh.node);
+            if (carried && !mesh.indices.empty())
                 groups[{mesh.roles, mesh.solidColor}].push_back(&mesh);
         }
         std::vector<int> parts;
@@ -82,10 +90,7 @@ private:
         for (const auto& [key, meshes] : groups) {
             tinygltf::Node part;
             part.mesh = AddMesh(meshes);
-            const Vec3 p = Flipped(undo.position);
-            part.translation = {p.x, p.y, p.z};
-            const Quat r = glm::normalize(undo.rotation);
-            part.rotation = {-r.x, -r.y, r.z, r.w};
+            SetPose(part, undo);
             tinygltf::Value::Object extras;
             for (std::size_t bit = 0; bit < RoleKeys.size(); ++bit) {
                 if ((key.first & (1u << bit)) != 0) extras[RoleKeys[bit]] = tinygltf::Value{true};

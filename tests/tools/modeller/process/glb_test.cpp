@@ -71,6 +71,19 @@ TEST(Glb, AForeignFileGivesItsPicturesAsColoursAndPassesRolesDown) {
     EXPECT_LT(read.meshes[0].AreaVector(0).z, 0);
 }
 
+TEST(Glb, WhatNamesAMissingNodeRidesOnTheRoot) {
+    Model model = Box({1, 1, 1}, Steel);
+    model.meshes[0].node = "gone";
+    model.nodes.push_back({"orphan", "gone", {{1, 0, 0}}});
+    const Testing::TemporaryFolder folder;
+    WriteGlb(model, folder.Path() / "orphans.glb");
+    const Model read = ReadGlb(folder.Path() / "orphans.glb");
+    ASSERT_EQ(read.meshes.size(), 1u);
+    EXPECT_EQ(read.meshes[0].node, "");
+    ASSERT_TRUE(read.Find("orphan"));
+    EXPECT_EQ(read.Find("orphan")->parent, "");
+}
+
 TEST(Glb, AnEmptyModelStillMakesAFileThatReads) {
     const Testing::TemporaryFolder folder;
     WriteGlb(Model{}, folder.Path() / "empty.glb");
