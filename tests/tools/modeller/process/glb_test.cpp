@@ -67,7 +67,8 @@ TEST(Glb, AForeignFileGivesItsPicturesAsColoursAndPassesRolesDown) {
                 << mesh.node << " at " << v.position.y;
         }
     }
-    // The square faces glTF's -z, which is our -z too: toward a viewer in front of it.
+    // The square faces glTF's +z, toward its viewer; here that is -z, toward one who looks along
+    // +z.
     EXPECT_LT(read.meshes[0].AreaVector(0).z, 0);
 }
 
