@@ -18,8 +18,9 @@ Model Blade(const BladeShape& shape, Material material) {
     constexpr float QuarterChord = 0.25f;
     const int half = std::max(shape.around / 2, 2);
     std::vector<std::vector<Vec3>> sections;
-    for (int s = 0; s <= shape.sections; ++s) {
-        const float t = static_cast<float>(s) / static_cast<float>(shape.sections);
+    const int count = std::max(shape.sections, 1);
+    for (int s = 0; s <= count; ++s) {
+        const float t = static_cast<float>(s) / static_cast<float>(count);
         const float chord = shape.rootChord + (shape.tipChord - shape.rootChord) * t;
         const Quat turn = Engine::Yaw(shape.twist * t);
         std::vector<Vec3>& ring = sections.emplace_back();

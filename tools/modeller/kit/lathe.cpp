@@ -10,18 +10,18 @@ float DefaultBevel(float smallestSize) {
 }
 
 Model Lathe(const std::vector<Vec2>& profile, Material material, int segments) {
+    const int around = std::max(segments, 3);
     Surface surface{material};
     const auto at = [&](Vec2 point, int step) {
-        const float angle =
-            2 * Pi * static_cast<float>(step % segments) / static_cast<float>(segments);
+        const float angle = 2 * Pi * static_cast<float>(step % around) / static_cast<float>(around);
         return Vec3{point.x * std::sin(angle), point.y, point.x * std::cos(angle)};
     };
     for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
         const Vec2 a = profile[i], b = profile[i + 1];
-        for (int step = 0; step < segments; ++step) {
+        for (int step = 0; step < around; ++step) {
             // The outward normal of the profile's edge, turned to this step.
             const float middle =
-                2 * Pi * (static_cast<float>(step) + 0.5f) / static_cast<float>(segments);
+                2 * Pi * (static_cast<float>(step) + 0.5f) / static_cast<float>(around);
             const Vec2 out{b.y - a.y, a.x - b.x};
             const Vec3 outward{out.x * std::sin(middle), out.y, out.x * std::cos(middle)};
             surface.Quad(at(a, step), at(a, step + 1), at(b, step + 1), at(b, step), outward);

@@ -5,6 +5,7 @@
 namespace Modeller {
 
 Model Pipe(const std::vector<Vec3>& given, float radius, Material material, int segments) {
+    const int around = std::max(segments, 3);
     Surface surface{material};
     // Points that coincide would give a part of the pipe no direction.
     constexpr float Shortest = 1e-6f;
@@ -29,16 +30,16 @@ Model Pipe(const std::vector<Vec3>& given, float radius, Material material, int 
         const Vec3 mitre = bisector == Vec3{0} ? in : bisector;
         const Vec3 up = glm::cross(in, side);
         std::vector<Vec3>& ring = rings.emplace_back();
-        for (int s = 0; s < segments; ++s) {
-            const float angle = 2 * Pi * static_cast<float>(s) / static_cast<float>(segments);
+        for (int s = 0; s < around; ++s) {
+            const float angle = 2 * Pi * static_cast<float>(s) / static_cast<float>(around);
             const Vec3 offset = radius * (std::cos(angle) * side + std::sin(angle) * up);
             ring.push_back(path[i] + offset - in * (glm::dot(offset, mitre) / glm::dot(in, mitre)));
         }
         side = Engine::Normalized(Engine::FromToRotation(in, out) * side);
     }
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        for (int s = 0; s < segments; ++s) {
-            const auto t = static_cast<std::size_t>((s + 1) % segments);
+        for (int s = 0; s < around; ++s) {
+            const auto t = static_cast<std::size_t>((s + 1) % around);
             const auto here = static_cast<std::size_t>(s);
             const Vec3 middle = (rings[i][here] + rings[i + 1][t]) / 2.0f;
             const Vec3 axis = (path[i] + path[i + 1]) / 2.0f;
