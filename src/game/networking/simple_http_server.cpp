@@ -56,8 +56,14 @@ void SimpleHttpServer::StartServer() {
     if (_listener) return;
     _cts = {};
     _listener = std::make_unique<TcpListener>(port);
-    port = _listener->Port();
-    Log::Info("[HTTP] Listening on port {}. Local IPs: {}", port, fmt::join(GetLocalIPs(), ", "));
+    try {
+        port = _listener->Port();
+        Log::Info("[HTTP] Listening on port {}. Local IPs: {}", port,
+                  fmt::join(GetLocalIPs(), ", "));
+    } catch (...) {
+        _listener.reset();
+        throw;
+    }
     acceptLoop = AcceptLoopAsync(_cts.get_token());
 }
 
@@ -107,10 +113,12 @@ Task<> SimpleHttpServer::AcceptLoopAsync(std::stop_token ct) {
             client->SetBufferSizes(SocketBufferSize);
             connections.push_back(HandleClientAsync(std::move(client), ct));
             continue;
-        } catch (const std::system_error& error) {
+        } catch (const std::exception& error) {
             if (ct.stop_requested()) break;
             Log::Warning("[HTTP] Accept loop error: {}", CurrentError());
-            if (!TcpListener::IsPassing(error.code())) StopServer();
+            // A failure that is not the socket's own could repeat forever.
+            const auto* ofSocket = dynamic_cast<const std::system_error*>(&error);
+            if (!ofSocket || !TcpListener::IsPassing(ofSocket->code())) StopServer();
         }
         co_await Use<Network>().Pause(PauseAfterFailure);
     }
