@@ -18,8 +18,10 @@ void RobotSpawnLocation::SpawnRobot() {
     Object& robot = Instantiate(app->RobotCharacterPrefab(), pose);
     robot.SetName("RobotCharacter");
     if (const Template& interaction = app->RobotXRInteractionPrefab()) {
-        const Ref<RobotCharacter> character = robot.GetComponent<RobotCharacter>();
-        Instantiate(interaction, character->BodyCenter()).SetName("RobotXRInteraction");
+        const RobotCharacter* character = robot.GetComponent<RobotCharacter>();
+        Object* bodyCenter = character ? character->BodyCenter() : nullptr;
+        if (!bodyCenter) Log::Warning("RobotSpawnLocation: the robot has no body centre");
+        Instantiate(interaction, bodyCenter ? bodyCenter : &robot).SetName("RobotXRInteraction");
     }
     robot.AddComponent<RobotLevelMovement>();
 }

@@ -1,0 +1,95 @@
+#include "game/robot/robot_audio.h"
+
+#include "game/robot/robot_test.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Speech : public RobotTest {
+protected:
+    Speech() {
+        WriteAnimations("Speaking|40,41|50\n");
+        Step();
+    }
+
+    int Completions() const {
+        return static_cast<int>(
+            std::ranges::count(signals, Robot::RobotAudio::RobotAudioAudioCompleted));
+    }
+
+    Robot::RobotCharacter& robot = MakeRobot();
+    Robot::RobotAudio& voice = *robot.RobotAudio();
+};
+
+TEST_F(Speech, StoppingRaisesOneCompletionWithTheClipAndNothingAfter) {
+    const auto clip = Clip("hello", 2);
+    voice.StopSpeaking();
+    robot.RobotFace()->SetFaceIndex(0);
+    EXPECT_TRUE(signals.empty()) << "nothing plays, so nothing completes";
+    EXPECT_EQ(Cell(robot), 0) << "and the face is left alone";
+
+    voice.Speak(clip);
+    Wait(0.3f);
+    EXPECT_TRUE(voice.IsSpeaking());
+    voice.StopSpeaking();
+    EXPECT_FALSE(voice.IsSpeaking());
+    Wait(0.5f);
+    EXPECT_THAT(signals, ElementsAre(Robot::RobotAudio::RobotAudioAudioCompleted));
+    EXPECT_THAT(signalClips, ElementsAre(clip));
+    EXPECT_EQ(Cell(robot), 5);
+}
+
+TEST_F(Speech, AReplacedClipRaisesNothingAndTheLastOneCompletesOnceAtItsEnd) {
+    const auto first = Clip("first", 1), second = Clip("second", 0.5f);
+    voice.Speak(first);
+    Wait(0.2f);
+    voice.Speak(second);
+    Wait(0.45f);
+    EXPECT_EQ(Completions(), 0);
+    for (int frame = 0; frame < 72 && voice.IsSpeaking(); ++frame) Step();
+    ASSERT_FALSE(voice.IsSpeaking());
+    EXPECT_EQ(Completions(), 0) << "the end is seen on the frame after the source stops";
+    Step();
+    EXPECT_THAT(signalClips, ElementsAre(second));
+    EXPECT_EQ(Cell(robot), 5);
+    Wait(1);
+    EXPECT_EQ(Completions(), 1);
+}
+
+TEST_F(Speech, ALoudClipMovesTheMouthWithinATenthOfASecond) {
+    voice.Speak(Clip("loud", 1));
+    Wait(0.15f);
+    EXPECT_THAT(Cell(robot), ::testing::AnyOf(40, 41));
+    voice.StopSpeaking();
+    EXPECT_EQ(Cell(robot), 5);
+
+    voice.Speak(Clip("quiet", 1, "0.001"));
+    Wait(0.5f);
+    EXPECT_EQ(Cell(robot), 5) << "below the threshold it counts as silent";
+}
+
+TEST_F(Speech, NoClipOrNoRobotStillCompletes) {
+    voice.Speak(nullptr);
+    EXPECT_TRUE(signals.empty());
+    Step();
+    EXPECT_THAT(signalClips, ElementsAre(nullptr));
+
+    const auto clip = Clip("alone", 2);
+    voice.Speak(clip);
+    Engine::Destroy(robot);
+    Step();
+    ASSERT_FALSE(Robot::RobotCharacter::Instance());
+    voice.StopSpeaking();
+    EXPECT_THAT(signalClips, ElementsAre(nullptr, clip));
+}
+
+TEST(RobotSignals, WithoutSubscribersOnlyTheLineIsLogged) {
+    LogCapture log;
+    Robot::RobotSignals::InvokeSignal("Nobody.Listens");
+    EXPECT_THAT(log.lines, ElementsAre("Global signal: Nobody.Listens"));
+}
+
+}  // namespace
+}  // namespace Testing
