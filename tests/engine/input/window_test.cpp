@@ -89,6 +89,9 @@ Color32 PixelOnScreen(Display* display, ::Window window, int x, int y) {
     return {std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel), 255};
 }
 
+/// The exit status of the process that visits the window.
+int visitOutcome = 1;
+
 /// Plays a visit to a real window, and says what went wrong, if anything.
 std::string VisitWindow(const std::string& displayName) {
     setenv("DISPLAY", displayName.c_str(), 1);
@@ -149,13 +152,17 @@ TEST(DesktopWindow, ShowsTheWorldFollowsAResizeAndTheMouseAndQuitsWhenClosed) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            // The graphics driver may still hold a connection of its own when the server goes;
+            // noticing that must not turn the visit's outcome into a failure.
+            XSetIOErrorHandler([](Display*) -> int { std::_Exit(visitOutcome); });
             std::string problems;
             {
                 const VirtualDisplay display;
                 problems = display.name.empty() ? "Xvfb does not start" : VisitWindow(display.name);
+                std::fputs(problems.c_str(), stderr);
+                visitOutcome = problems.empty() ? 0 : 1;
             }
-            std::fputs(problems.c_str(), stderr);
-            std::_Exit(problems.empty() ? 0 : 1);
+            std::_Exit(visitOutcome);
         },
         testing::ExitedWithCode(0), "");
 }
