@@ -10,14 +10,40 @@ namespace Game {
 
 using namespace Engine;
 
-void GalleryTable::LoadGalleryModel(const std::string& sceneName) {
-    if (routine.Running()) return;
-    routine = StartRoutine(LoadGalleryModelAsync(sceneName));
+namespace {
+
+GalleryModel* FirstUnownedModel(const Scene* scene) {
+    if (!scene) return nullptr;
+    for (GalleryModel* model : scene->Root().GetComponentsInChildren<GalleryModel>()) {
+        if (model->GetObject().ActiveInHierarchy() && !model->OwnerTable()) return model;
+    }
+    return nullptr;
 }
 
-void GalleryTable::UnloadGalleryModel() {
-    if (routine.Running()) return;
-    routine = StartRoutine(UnloadGalleryModelAsync());
+}  // namespace
+
+void GalleryTable::LoadGalleryModel(const std::string& sceneName) { Take({sceneName}); }
+
+void GalleryTable::UnloadGalleryModel() { Take({.unload = true}); }
+
+void GalleryTable::Take(Request request) {
+    if (routine.Running()) {
+        waitingRequest = std::move(request);
+        return;
+    }
+    waitingRequest.reset();
+    CarryOut(std::move(request));
+}
+
+void GalleryTable::CarryOut(Request request) {
+    if (request.unload) {
+        routine = StartRoutine(UnloadGalleryModelAsync());
+    } else if (!GetObject().ActiveInHierarchy()) {
+        // A table that is off runs no routine, so nothing would ever come of the load.
+        GalleryModelMissed.Invoke(*this);
+    } else {
+        routine = StartRoutine(LoadGalleryModelAsync(std::move(request.sceneName)));
+    }
 }
 
 Routine GalleryTable::LoadGalleryModelAsync(std::string label) {
@@ -28,8 +54,10 @@ Routine GalleryTable::LoadGalleryModelAsync(std::string label) {
         while (!unloading.Done()) co_await NextFrame();
         FinishUnloading();
     }
-    SceneHandle loading = Use<Catalogue>().LoadScene(label, SceneMode::Additive, ScenePriority);
-    while (!loading.Done()) co_await NextFrame();
+    // Held by the table rather than the routine, so that a switch-off cannot lose the scene.
+    loadingSceneInstance = Use<Catalogue>().LoadScene(label, SceneMode::Additive, ScenePriority);
+    while (!loadingSceneInstance.Done()) co_await NextFrame();
+    const SceneHandle loading = std::exchange(loadingSceneInstance, {});
     if (loading.Succeeded()) {
         Log::Info("Scene [{}] loaded", label);
         isLoaded = true;
@@ -38,6 +66,7 @@ Routine GalleryTable::LoadGalleryModelAsync(std::string label) {
     } else {
         Log::Error("Scene [{}] loading failed", label);
         isLoaded = false;
+        GalleryModelMissed.Invoke(*this);
     }
 }
 
@@ -58,27 +87,18 @@ LoadHandle GalleryTable::StartUnloading() {
     loadedGalleryModel = nullptr;
     LoadHandle unloading = Use<Catalogue>().UnloadScene(loadedSceneInstance.Result());
     loadedSceneInstance.Release();
+    // The scene goes whether or not the routine lives to see it.
+    isLoaded = false;
     return unloading;
 }
 
-void GalleryTable::FinishUnloading() {
-    isLoaded = false;
-    Use<Catalogue>().FreeUnusedAssets();
-}
+void GalleryTable::FinishUnloading() { Use<Catalogue>().FreeUnusedAssets(); }
 
 void GalleryTable::PlaceModel() {
     // Only the model of the scene that this table loaded, so that two tables that load at once
     // cannot take each other's.
-    Scene* scene = loadedSceneInstance.Result();
-    if (!scene) return;
-    GalleryModel* model = nullptr;
-    for (GalleryModel* candidate : scene->Root().GetComponentsInChildren<GalleryModel>()) {
-        if (candidate->GetObject().ActiveInHierarchy() && !candidate->OwnerTable()) {
-            model = candidate;
-            break;
-        }
-    }
-    if (!model) return;
+    GalleryModel* model = FirstUnownedModel(loadedSceneInstance.Result());
+    if (!model) return GalleryModelMissed.Invoke(*this);
     model->SetOwnerTable(this);
     loadedGalleryModel = model;
     CarryModel();
@@ -92,7 +112,37 @@ void GalleryTable::PlaceModel() {
     EventManager::Invoke(GalleryModelLoadedEvent, Ref<GalleryModel>(model));
 }
 
-void GalleryTable::LateUpdate() { CarryModel(); }
+void GalleryTable::LateUpdate() {
+    if (waitingRequest && !routine.Running()) {
+        Request request = std::move(*waitingRequest);
+        waitingRequest.reset();
+        CarryOut(std::move(request));
+    }
+    CarryModel();
+}
+
+void GalleryTable::OnDisable() {
+    // Only a switch-off stops the routine; a table that is merely disabled goes on with it.
+    if (routine.Running()) return;
+    const bool loadDropped =
+        loadingSceneInstance.Valid() || (waitingRequest && !waitingRequest->unload);
+    waitingRequest.reset();
+    if (loadingSceneInstance.Valid()) {
+        abandonedLoads.push_back(std::exchange(loadingSceneInstance, {}));
+        CallLater(&GalleryTable::UnloadAbandonedScenes, 0);
+    }
+    if (loadDropped) GalleryModelMissed.Invoke(*this);
+}
+
+void GalleryTable::UnloadAbandonedScenes() {
+    std::erase_if(abandonedLoads, [](const SceneHandle& load) {
+        if (!load.Done()) return false;
+        if (Scene* scene = load.Result()) Use<Catalogue>().UnloadScene(scene);
+        return true;
+    });
+    // Delayed calls outlive a switch-off, where the table's own routines do not.
+    if (!abandonedLoads.empty()) CallLater(&GalleryTable::UnloadAbandonedScenes, 0);
+}
 
 void GalleryTable::CarryModel() const {
     if (GalleryModel* model = loadedGalleryModel.Get()) {

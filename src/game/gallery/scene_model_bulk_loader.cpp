@@ -18,7 +18,7 @@ void SceneModelBulkLoader::OpenSceneModels(const std::vector<TableMenu*>& tableM
         currentModelNames = modelNames;
         currentIndex = 0;
         currentDelayBetweenNextLoad = delayBetweenNextLoad;
-        tableMenus[0]->OpenModel(modelNames[0], 0);
+        OpenCurrent(0);
         return;
     }
     for (std::size_t i = 0; i < tableMenus.size(); ++i) {
@@ -34,10 +34,12 @@ void SceneModelBulkLoader::CancelLoading() {
 
 void SceneModelBulkLoader::Awake() {
     EventManager::Invoked.Subscribe(this, &SceneModelBulkLoader::EventHandler);
+    GalleryTable::GalleryModelMissed.Subscribe(this, &SceneModelBulkLoader::OnGalleryModelMissed);
 }
 
 void SceneModelBulkLoader::OnDestroy() {
     EventManager::Invoked.Unsubscribe(this, &SceneModelBulkLoader::EventHandler);
+    GalleryTable::GalleryModelMissed.Unsubscribe(this, &SceneModelBulkLoader::OnGalleryModelMissed);
     CancelCalls();
 }
 
@@ -47,10 +49,27 @@ void SceneModelBulkLoader::EventHandler(std::string_view eventId, const EventDat
         return;
     }
     ++currentIndex;
-    if (currentIndex >= std::ssize(*currentTableMenus)) return Finish();
-    const Ref<TableMenu> menu = (*currentTableMenus)[currentIndex];
-    // A menu that has gone with its table stops the chain, as a table that never announces does.
-    if (menu) menu->OpenModel((*currentModelNames)[currentIndex], currentDelayBetweenNextLoad);
+    OpenCurrent(currentDelayBetweenNextLoad);
+}
+
+void SceneModelBulkLoader::OnGalleryModelMissed(const GalleryTable& table) {
+    if (!loadingModels || !currentTableMenus || awaitedTable != &table) return;
+    ++currentIndex;
+    OpenCurrent(currentDelayBetweenNextLoad);
+}
+
+void SceneModelBulkLoader::OpenCurrent(float delay) {
+    for (; currentIndex < std::ssize(*currentTableMenus); ++currentIndex) {
+        const Ref<TableMenu> menu = (*currentTableMenus)[currentIndex];
+        const std::string name = (*currentModelNames)[currentIndex];
+        if (!menu || name.empty()) continue;
+        awaitedTable = menu->GalleryTable();
+        // Last, since a table that cannot load reports so at once, which moves the load on.
+        if (awaitedTable) return menu->OpenModel(name, delay);
+        // A menu without a table records the choice, and nothing will be announced for it.
+        menu->OpenModel(name, delay);
+    }
+    Finish();
 }
 
 void SceneModelBulkLoader::Finish() {
@@ -59,6 +78,7 @@ void SceneModelBulkLoader::Finish() {
     currentModelNames.reset();
     currentIndex = 0;
     currentDelayBetweenNextLoad = 0;
+    awaitedTable = nullptr;
 }
 
 }  // namespace Game

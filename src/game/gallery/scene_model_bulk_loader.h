@@ -9,10 +9,13 @@
 
 namespace Game {
 
+class GalleryTable;
 class TableMenu;
 
 /// Opens a list of models one table after another. In the waiting mode each table is asked only
-/// once the one before it has announced its model, so that no two model scenes load at once.
+/// once the one before it has announced its model, so that no two model scenes load at once. A
+/// table that ends with no model passes the turn on as an announcement does, and a menu that is
+/// gone or has no model to open is passed over, so one bad entry cannot hold up the rest.
 class SceneModelBulkLoader final : public Engine::Component {
 public:
     /// Ignored while one runs, and for missing, empty or unequal lists. `modelNames[i]` goes to
@@ -30,6 +33,9 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void EventHandler(std::string_view eventId, const EventData& data);
+    void OnGalleryModelMissed(const GalleryTable& table);
+    /// Asks the menu at `currentIndex`, or the first after it that can open a model.
+    void OpenCurrent(float delay);
     void Finish();
 
     bool loadingModels = false;
@@ -37,6 +43,8 @@ private:
     std::optional<std::vector<std::string>> currentModelNames;
     int currentIndex = 0;
     float currentDelayBetweenNextLoad = 0;
+    /// The table of the menu asked last, whose missing model moves the load on.
+    Engine::Ref<GalleryTable> awaitedTable;
 };
 
 }  // namespace Game

@@ -23,19 +23,54 @@ TEST_F(GalleryRooms, TheFirstVisitOpensTheDefaultsOneTableAfterAnother) {
     EXPECT_FALSE(Room().BulkLoader()->LoadingModels());
 }
 
-TEST_F(GalleryRooms, AnEmptyDefaultStallsTheChainUntilTheUserChooses) {
-    defaults = {"turbine", "", "dam"};
+/// A default that yields no model on its table: none at all, a scene that fails, a scene without
+/// a model.
+class ADefaultWithoutAModel : public GalleryRooms,
+                              public testing::WithParamInterface<const char*> {};
+
+TEST_P(ADefaultWithoutAModel, IsPassedOverAndTheNextTablesStillOpen) {
+    Engine::Use<Engine::Catalogue>().AddLightScene("bare",
+                                                   [](Object& root) { root.AddChild("Bare"); });
+    defaults = {"turbine", GetParam(), "dam"};
     StartGallery();
-    Wait(2);
-    EXPECT_EQ(Shown(A) + "|" + Shown(B) + "|" + Shown(C), "turbine||");
-    EXPECT_TRUE(Room().BulkLoader()->LoadingModels());
+    Wait(3);
+    EXPECT_EQ(Shown(A) + "|" + Shown(B) + "|" + Shown(C), "turbine||dam");
+    EXPECT_FALSE(Room().BulkLoader()->LoadingModels());
+    if (GetParam() == std::string("broken")) {
+        EXPECT_TRUE(Logged("Scene [broken] loading failed"));
+    }
+}
 
-    Room().BulkLoader()->OpenSceneModels({&Menu(C)}, {"reactor"}, true, 0);
-    Wait(1);
-    EXPECT_EQ(Shown(C), "") << "a second bulk request is ignored";
+INSTANTIATE_TEST_SUITE_P(GalleryRooms, ADefaultWithoutAModel,
+                         testing::Values("", "broken", "bare"));
 
-    Button(B, 0).OnClick();
-    EXPECT_FALSE(Room().BulkLoader()->LoadingModels()) << "the user's choice ends the bulk load";
+TEST_F(GalleryRooms, ASecondBulkRequestIsIgnoredAndTheUsersChoiceEndsTheBulkLoad) {
+    defaults = {"turbine", "reactor", "dam"};
+    StartGallery();
+    UntilShown(A);
+    Room().BulkLoader()->OpenSceneModels({&Menu(C)}, {"turbine"}, true, 0);
+    EXPECT_EQ(Mapped(C), "none") << "a second bulk request is ignored";
+
+    Button(B, 2).OnClick();
+    EXPECT_FALSE(Room().BulkLoader()->LoadingModels());
+    Wait(3);
+    EXPECT_EQ(Shown(B) + "|" + Shown(C), "dam|") << "the rest of the list is not opened";
+}
+
+TEST_F(GalleryRooms, ATableSwitchedOffWhileItLoadsKeepsNoSceneAndHoldsNothingUp) {
+    defaults = {"turbine", "reactor", "dam"};
+    StartGallery();
+    UntilShown(A);
+    while (Mapped(B) != "reactor") Step();  // B's scene is on its way.
+    ASSERT_FALSE(Table(B).IsLoaded());
+    Table(B).GetObject().SetActive(false);
+    Wait(3);
+    EXPECT_EQ(Shown(C), "dam");
+    EXPECT_FALSE(Room().BulkLoader()->LoadingModels());
+    std::vector<std::string> scenes;
+    for (const auto& scene : Engine::LoadedScenes().All()) scenes.push_back(scene->Name());
+    EXPECT_EQ(std::ranges::count(scenes, "reactor"), 0) << "its scene went when it came";
+    EXPECT_EQ(scenes.size(), 4u) << "the room, the persistent objects, turbine and dam";
 }
 
 TEST_F(GalleryRooms, TheLimitedHeadsetOpensOnlyTwoDefaults) {

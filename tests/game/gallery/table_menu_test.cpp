@@ -92,13 +92,23 @@ TEST_F(TableMenus, ASwapScalesTheOldModelOutUnloadsItAndGrowsTheNewOneAfterAPaus
     EXPECT_FLOAT_EQ(fresh.GetObject().LocalScale().x, 1);
 }
 
-TEST_F(TableMenus, ARequestWhileTheTableIsBusyIsDropped) {
+TEST_F(TableMenus, TheTableEndsWithTheLatestChoiceMadeWhileItWasBusy) {
     Button(B, Turbine).OnClick();
     Button(B, Dam).OnClick();
-    EXPECT_EQ(Mapped(B), "dam") << "the menu marks the newer choice";
-    EXPECT_EQ(Buttons(B), "--+");
+    Button(B, Reactor).OnClick();
+    Button(C, Turbine).OnClick();
+    Button(C, Turbine).OnClick();  // closes it again before it has come
+    EXPECT_EQ(Mapped(B), "reactor");
+    EXPECT_EQ(Buttons(B), "-+-");
+    EXPECT_EQ(Buttons(C), "---");
     Wait(0.5f);
-    EXPECT_EQ(Shown(B), "turbine");
+    EXPECT_EQ(Shown(B), "turbine") << "the load under way is finished first";
+
+    Wait(2);
+    EXPECT_EQ(Shown(B), "reactor");
+    EXPECT_FALSE(Logged("Scene [dam]")) << "a choice overtaken while waiting is dropped";
+    EXPECT_FALSE(Table(C).IsLoaded());
+    EXPECT_EQ(Engine::LoadedScenes().All().size(), 3u) << "the room, the persistent objects, B's";
 }
 
 TEST_F(TableMenus, TwoTablesLoadingAtOnceEachTakeTheModelOfTheirOwnScene) {
