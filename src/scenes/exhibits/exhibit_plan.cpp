@@ -34,8 +34,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SubtitlePlan, key, start, duration)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewerPlan, defaultView, minDistance, maxDistance, flags, tour,
                                    subtitles)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ExhibitPlan, label, folder, titleKey, indoor, bounds,
-                                   wholeBounds, categoryKeys, locations, robot, exit, motions,
-                                   flags, table, viewer)
+                                   wholeBounds, model, tableModel, collisionModel, icon, navigation,
+                                   categoryKeys, locations, robot, exit, motions, flags, table,
+                                   viewer)
 
 Engine::Pose MotionPlan::Offset(double seconds) const {
     const auto turn = static_cast<float>(std::fmod(seconds / period + phase, 1.0));

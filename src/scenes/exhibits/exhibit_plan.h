@@ -117,6 +117,13 @@ struct ExhibitPlan final : Engine::Asset {
     Engine::Bounds bounds;       ///< Without the surroundings.
     Engine::Bounds wholeBounds;  ///< With them.
 
+    // Addresses of the models and the icon; a room has no table copy and no icon.
+    std::string model;           ///< At full size, in true metres.
+    std::string tableModel;      ///< In true metres too; see `table` for where it goes.
+    std::string collisionModel;  ///< What stops rays and visitors; its node "walkable" is floor.
+    std::string icon;            ///< A transparent picture of the table copy.
+    std::string navigation;      ///< The navigation mesh, baked from the collision copy.
+
     std::vector<std::string> categoryKeys;
     std::vector<LocationPlan> locations;  ///< Never empty; the first is the start.
     SpotPlan robot;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/navigation/nav_mesh.h"
+#include "engine/render/picture.h"
 #include "game/flags/robot_audio_address.h"
 #include "game/flags/scene_vr_json.h"
+#include "modeller/process/glb.h"
 #include "scenes/exhibits/exhibit_plan.h"
 #include "tools/cooker/museum_sources.h"
 
@@ -113,12 +116,68 @@ TEST_F(ExhibitCooking, PlanHoldsWhatTheSourcesTell) {
     EXPECT_EQ(plan->motions[0].axis, Engine::Vec3(1, 0, 0));
 }
 
+TEST_F(ExhibitCooking, TheModelsCopiesLieWhereThePlanNamesThem) {
+    // The mill's model is its own file, and the forge's the one registered under its label.
+    for (const char* label : {"mill", "forge"}) {
+        SCOPED_TRACE(label);
+        const auto plan =
+            Scenes::ExhibitPlan::Decode(sources->Out() / "exhibits" / label / "plan.json");
+        EXPECT_EQ(plan->model, plan->folder + "full.glb");
+        const Modeller::Model full = Modeller::ReadGlb(sources->Out() / plan->model);
+        const Modeller::Model table = Modeller::ReadGlb(sources->Out() / plan->tableModel);
+        const Modeller::Model collision = Modeller::ReadGlb(sources->Out() / plan->collisionModel);
+        // The meadow is the surroundings: at full size, but not on the table.
+        EXPECT_NEAR(full.Extent().Size().x, 40, 0.1f);
+        EXPECT_NEAR(plan->wholeBounds.Size().x, 40, 0.1f);
+        EXPECT_LT(table.Extent().Size().x, 10);
+        EXPECT_LT(plan->bounds.Size().x, 10);
+        EXPECT_TRUE(collision.Find("walkable"));
+        EXPECT_GT(full.TriangleCount(), 0u);
+    }
+    const auto mill = Scenes::ExhibitPlan::Decode(sources->Out() / "exhibits/mill/plan.json");
+    const Modeller::Node* axle = Modeller::ReadGlb(sources->Out() / mill->model).Find("wheel_axle");
+    ASSERT_TRUE(axle);
+    EXPECT_TRUE(axle->moving);
+
+    // The robot walks the meadow, but not under the house.
+    const auto navigation = Engine::NavMesh::Decode(sources->Out() / mill->navigation);
+    ASSERT_TRUE(navigation);
+    EXPECT_TRUE(navigation->SamplePosition(mill->locations[0].spot.position, 0.5f));
+    EXPECT_FALSE(navigation->SamplePosition({0, 0.2f, 0}, 0.5f));
+}
+
+TEST_F(ExhibitCooking, TheIconIsTransparentAroundTheTableCopyAndEachLocationHasAPicture) {
+    const auto plan = Scenes::ExhibitPlan::Decode(sources->Out() / "exhibits/mill/plan.json");
+    ASSERT_EQ(plan->icon, "exhibits/mill/icon.png");
+    const Engine::Picture icon = Engine::ReadPicture(sources->Out() / plan->icon);
+    ASSERT_GT(icon.size.x, 0);
+    EXPECT_EQ(icon.At(0, 0).a, 0) << "a corner shows no sky";
+    EXPECT_EQ(icon.At(icon.size.x / 2, icon.size.y / 2).a, 255) << "the middle shows the mill";
+
+    for (const Scenes::LocationPlan& location : plan->locations) {
+        SCOPED_TRACE(location.id);
+        EXPECT_EQ(location.picture, "exhibits/mill/locations/" + location.id + ".jpg");
+        const Engine::Picture picture = Engine::ReadPicture(sources->Out() / location.picture);
+        EXPECT_GT(picture.size.x, picture.size.y);
+        // Taken from above the spot, toward what the location looks at.
+        EXPECT_FLOAT_EQ(location.view.eye.y, location.spot.position.y + 1.6f);
+    }
+    EXPECT_EQ(plan->locations[1].view.target, Engine::Vec3(-3, 2.5f, 0));
+}
+
 TEST_F(ExhibitCooking, ARoomHasAPlanAndTextsButNoFlagsOrSceneData) {
     const auto plan = Scenes::ExhibitPlan::Decode(sources->Out() / "rooms/hall/plan.json");
     EXPECT_EQ(plan->folder, "rooms/hall/");
     EXPECT_EQ(plan->locations.at(0).nameKey, "Location.hall.door");
     EXPECT_TRUE(plan->table.flags.empty());
     EXPECT_FALSE(exists(sources->Out() / "resources/scenes/en/hall.json"));
+    // It is walked through at full size, but stands on no table.
+    EXPECT_TRUE(exists(sources->Out() / plan->model));
+    EXPECT_TRUE(exists(sources->Out() / plan->collisionModel));
+    EXPECT_TRUE(exists(sources->Out() / plan->locations[0].picture));
+    EXPECT_EQ(plan->tableModel, "");
+    EXPECT_EQ(plan->icon, "");
+    EXPECT_FALSE(exists(sources->Out() / "rooms/hall/table.glb"));
 }
 
 TEST_F(ExhibitCooking, TitlesAndLocationNamesJoinTheStringTables) {

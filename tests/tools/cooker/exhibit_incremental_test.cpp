@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "modeller/kit/extrusion.h"
+#include "modeller/model/palette.h"
+#include "modeller/process/glb.h"
 #include "tools/cooker/museum_sources.h"
 
 namespace Testing {
@@ -42,6 +45,22 @@ TEST(ExhibitIncrementalCooking, ChangingATitleRecooksTheStringTableAndTheToursLa
     EXPECT_EQ(Changed(cooked, sources.CookedStamps()),
               (std::set<std::string>{"resources/scenes/cs/forge.json",
                                      "resources/localization/cs/localization.txt"}));
+}
+
+TEST(ExhibitIncrementalCooking, ChangingAModelRecooksItsCopiesPicturesFloorAndPlan) {
+    const MuseumSources sources;
+    ASSERT_TRUE(sources.Cook().succeeded);
+    const auto cooked = sources.CookedStamps();
+    Modeller::Model mill = Modeller::ReadGlb(sources.Source() / "exhibits/mill/mill.glb");
+    mill += Modeller::Box({1, 1, 1}, Modeller::RedPaint).At(0, 1, 6);
+    Modeller::WriteGlb(mill, sources.Source() / "exhibits/mill/mill.glb");
+    ASSERT_TRUE(sources.Cook().succeeded);
+    EXPECT_EQ(Changed(cooked, sources.CookedStamps()),
+              (std::set<std::string>{
+                  "exhibits/mill/plan.json", "exhibits/mill/full.glb", "exhibits/mill/table.glb",
+                  "exhibits/mill/collision.glb", "exhibits/mill/icon.png",
+                  "exhibits/mill/locations/bank.jpg", "exhibits/mill/locations/bridge.jpg",
+                  "exhibits/mill/locations/loft.jpg", "exhibits/mill/navigation.bin"}));
 }
 
 }  // namespace

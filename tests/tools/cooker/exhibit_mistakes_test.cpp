@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "modeller/process/glb.h"
 #include "tools/cooker/museum_sources.h"
 
 namespace Testing {
@@ -43,6 +44,12 @@ TEST(ExhibitMistakes, StopTheCookWithTheirFileAndLine) {
          "rooms/hall/room.yaml:2: unknown key 'flags'"},
         {"exhibits/forge/exhibit.yaml", "door: {at: [0, 0, -5]}", "door: {at: [0, 0, -5, 1]}",
          "forge", "exhibits/forge/exhibit.yaml:8: expected a node's name, [x, y, z] or [x, z]"},
+        {"exhibits/mill/exhibit.yaml", "at: pit_wheel", "at: pit_wheels", "mill",
+         "exhibits/mill/exhibit.yaml:6: the model of 'mill' has no node 'pit_wheels'"},
+        {"exhibits/mill/exhibit.yaml", "model: mill.glb\n", "", "mill",
+         "exhibits/mill/exhibit.yaml:1: the modeller has no model 'mill'"},
+        {"exhibits/mill/exhibit.yaml", "model: mill.glb", "model: mil.glb", "mill",
+         "exhibits/mill/exhibit.yaml:1: there is no "},
     };
     for (const MistakeCase& mistake : cases) {
         SCOPED_TRACE(mistake.expected);
@@ -65,6 +72,23 @@ TEST(ExhibitMistakes, AFlagCannotTakeTheTablesOwnId) {
     EXPECT_FALSE(succeeded);
     EXPECT_NE(log.find("forge/exhibit.yaml:6: a flag cannot be called 'enter'"), std::string::npos)
         << log;
+}
+
+TEST(ExhibitMistakes, AModelNeedsAFloorAndAFileThatReads) {
+    const MuseumSources sources;
+    const std::filesystem::path mill = sources.Source() / "exhibits/mill/mill.glb";
+    Modeller::WriteGlb(Modeller::ReadGlb(mill).Without(Modeller::Walkable), mill);
+    const auto floorless = sources.Cook("mill");
+    EXPECT_FALSE(floorless.succeeded);
+    EXPECT_NE(floorless.log.find("mill/exhibit.yaml:1: the model of 'mill' has no walkable floor"),
+              std::string::npos)
+        << floorless.log;
+
+    sources.Write("exhibits/mill/mill.glb", "glTF but not really");
+    const auto unreadable = sources.Cook("mill");
+    EXPECT_FALSE(unreadable.succeeded);
+    EXPECT_NE(unreadable.log.find("error: exhibits/mill: "), std::string::npos) << unreadable.log;
+    EXPECT_FALSE(exists(sources.Out() / "exhibits/mill/plan.json"));
 }
 
 }  // namespace

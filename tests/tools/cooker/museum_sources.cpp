@@ -7,6 +7,11 @@
 
 #include "cooker/core/files.h"
 #include "cooker/steps/steps.h"
+#include "modeller/kit/extrusion.h"
+#include "modeller/kit/lathe.h"
+#include "modeller/model/palette.h"
+#include "modeller/model/registry.h"
+#include "modeller/process/glb.h"
 
 namespace Testing {
 namespace {
@@ -47,6 +52,7 @@ locations:
   loft: {at: loft_floor, look: gears, category: inside}
 moving:
   wheel_axle: {spin: x, rpm: -8}
+model: mill.glb
 )";
 
 constexpr std::string_view MillEnglish = R"(title: Water mill
@@ -92,7 +98,27 @@ locations:
 constexpr std::string_view Hall = R"(lighting: indoor
 locations:
   door: {at: [0, 0, -5]}
+model: hall.glb
 )";
+
+/// A house on a meadow, with a small anchor at each of `anchors`, 0.5 m apart along x.
+Modeller::Model House(std::initializer_list<const char*> anchors) {
+    Modeller::Model house = Modeller::Box({40, 0.2f, 40}, Modeller::GreenPaint)
+                                .As(Modeller::Walkable | Modeller::Surroundings) +
+                            Modeller::Box({4, 3, 4}, Modeller::WhitePaint).At(0, 1.6f, 0);
+    float x = -1;
+    for (const char* anchor : anchors) house.Anchor(anchor, {x += 0.5f, 3.1f, -2});
+    return house;
+}
+
+Modeller::Model MillModel() {
+    const Modeller::Model wheel =
+        Modeller::Cylinder(1.2f, 0.4f, Modeller::Copper).AlongX().At(2.4f, 1.4f, 0);
+    return House({"wheel", "pit_wheel", "gears", "loft_floor", "sluice", "forge", "dam"}) +
+           wheel.Moving("wheel_axle", {2.4f, 1.4f, 0});
+}
+
+ORVANTA_MODEL(forge) { return House({"anvil", "bellows", "hammer", "hearth", "tongs"}); }
 
 std::string ForgeTexts(std::string_view title) {
     std::string texts = fmt::format("title: {}\nflags:\n", title);
@@ -114,7 +140,9 @@ MuseumSources::MuseumSources() {
     Write("exhibits/forge/exhibit.yaml", Forge);
     Write("exhibits/forge/en.yaml", ForgeTexts("Forge"));
     Write("exhibits/forge/cs.yaml", ForgeTexts("Kovárna"));
+    Modeller::WriteGlb(MillModel(), Source() / "exhibits/mill/mill.glb");
     Write("rooms/hall/room.yaml", Hall);
+    Modeller::WriteGlb(House({}), Source() / "rooms/hall/hall.glb");
     Write("rooms/hall/en.yaml", "title: Hall\nlocations:\n  door: At the door\n");
     Write("rooms/hall/cs.yaml", "title: Sál\nlocations:\n  door: U dveří\n");
     for (const char* locale : {"en", "cs"}) {

@@ -9,7 +9,8 @@ namespace Testing {
 
 /// A small content folder with two exhibits on one table, "mill" and "forge", and a third label,
 /// "dam", on another table without a folder, and a room, "hall". The mill's flag "wheel" is
-/// synthesised; every other flag has recordings.
+/// synthesised; every other flag has recordings. The mill and the hall have models in their
+/// folders, and the forge's is registered with the modeller.
 class MuseumSources {
 public:
     MuseumSources();

@@ -7,6 +7,9 @@
 namespace Cooker {
 namespace {
 
+/// Metres above the floor from which a location's picture is taken.
+constexpr float EyeHeight = 1.6f;
+
 class Nodes {
 public:
     Nodes(const ExhibitSource& exhibit, const Modeller::Model& model)
@@ -41,7 +44,10 @@ void PlaceLocations(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit, con
         Scenes::SpotPlan& spot = plan.locations[i].spot;
         const Engine::Vec3 at = nodes.Resolve(location.at);
         if (!location.at.onHighestFloor) spot.position = at;
-        spot.yaw = YawToward(at, nodes.Resolve(location.look).value_or(plan.bounds.Center()));
+        const Engine::Vec3 look = nodes.Resolve(location.look).value_or(plan.bounds.Center());
+        spot.yaw = YawToward(at, look);
+        plan.locations[i].view = {.eye = spot.position + Engine::Vec3{0, EyeHeight, 0},
+                                  .target = look};
     }
 }
 

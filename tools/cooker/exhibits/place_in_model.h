@@ -7,8 +7,8 @@ namespace Cooker {
 
 /// Completes what the outline left to the model: it checks that every node the exhibit names is
 /// in the model, and sets the bounds, the places that name a node, the view toward the middle of
-/// locations without a `look`, and the further nodes of each moving part (`NODE_2` ...). Throws a
-/// Mistake at the first name that the model lacks.
+/// locations without a `look`, the view of each location's picture, and the further nodes of each
+/// moving part (`NODE_2` ...). Throws a Mistake at the first name that the model lacks.
 ///
 /// The floor's heights, the robot's and the exit's default spots, the labels' places and sizes,
 /// the table's copy and the viewer's views come from the walkable floor and the model's copies,

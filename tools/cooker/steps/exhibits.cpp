@@ -2,13 +2,18 @@
 
 #include "cooker/audio/speech.h"
 #include "cooker/exhibits/exhibit_folders.h"
+#include "cooker/exhibits/exhibit_model.h"
+#include "cooker/exhibits/model_copies.h"
 #include "cooker/exhibits/place_in_model.h"
 #include "cooker/exhibits/scene_data.h"
 #include "cooker/steps/steps.h"
-#include "modeller/process/glb.h"
 
 namespace Cooker {
 namespace {
+
+/// The direction of the icon when the exhibit gives none: a little from the left, and above.
+constexpr float DefaultViewYaw = -25;
+constexpr float DefaultViewPitch = 22;
 
 void CookExhibit(Kitchen& kitchen, const ExhibitFolder& folder, const MuseumIndex& museum) {
     CheckName(folder.label, {folder.path});
@@ -20,12 +25,13 @@ void CookExhibit(Kitchen& kitchen, const ExhibitFolder& folder, const MuseumInde
     }
 
     Scenes::ExhibitPlan plan = OutlinePlan(exhibit, museum);
-    if (!exhibit.model.empty()) {
-        const Path model = folder.path / exhibit.model;
-        if (!exists(model)) throw Mistake{exhibit.place, "there is no " + model.string()};
-        PlaceInModel(plan, exhibit, Modeller::ReadGlb(model));
-    }
+    auto model = std::make_shared<const Modeller::Model>(ExhibitModel(folder.path, exhibit));
+    PlaceInModel(plan, exhibit, *model);
+    NameModelFiles(plan, exhibit.room);
     kitchen.Write(plan.folder + "plan.json", plan.Encode());
+    const Engine::Vec2 iconView{exhibit.viewYaw.value_or(DefaultViewYaw),
+                                exhibit.viewPitch.value_or(DefaultViewPitch)};
+    AddModelCopies(kitchen, plan, exhibit.room, iconView, std::move(model));
     if (exhibit.room) return;
 
     for (const ExhibitTexts& locale : texts) {
