@@ -30,6 +30,12 @@ constexpr float WalkwayTop = 97.95f, WalkwayInner = -1.8f;
 
 constexpr Material TowerPaint = Paint(0xeef0ee);
 
+/// A thin round bar standing on the origin, with few sides: masts, posts, hubs of instruments.
+Model Rod(float radius, float height, Material material) {
+    constexpr int Sides = 12;
+    return Lathe({{0, 0}, {radius, 0}, {radius, height}, {0, height}}, material, Sides);
+}
+
 Model Tower() {
     Model tower = Lathe({{0, 0},
                          {TowerBase, 0},
@@ -101,7 +107,7 @@ Model NacelleInside() {
     inside += floor.As(Walkable);
     // A railing keeps the visitor's walkway clear of the turning shafts.
     for (float z = CoverFront + 0.6f; z < CoverBack - 1.4f; z += 1.6f)
-        inside += Cylinder(0.025f, 1.05f, SafetyYellow).At(WalkwayInner + 0.05f, WalkwayTop, z);
+        inside += Rod(0.025f, 1.05f, SafetyYellow).At(WalkwayInner + 0.05f, WalkwayTop, z);
     inside += Box({0.05f, 0.05f, CoverBack - CoverFront - 2.0f}, SafetyYellow)
                   .At(WalkwayInner + 0.05f, WalkwayTop + 1.0f, (CoverFront + CoverBack) / 2 - 0.4f);
     // Converter and control cabinets at the back.
@@ -115,27 +121,28 @@ Model NacelleInside() {
 Model RoofInstruments() {
     Model roof = Box({2.0f, 1.3f, 0.25f}, GreyPaint).At(-1.2f, CoverTop, CoverBack - 1.0f);
     roof += Row(Box({0.03f, 1.1f, 0.3f}, Steel), 20, {0.09f, 0, 0})
-                .At(-2.05f, CoverTop + 0.1f, CoverBack - 1.0f);
+                .At(-2.05f, CoverTop + 0.1f, CoverBack - 1.0f)
+                .As(Detail);
     const Vec3 mast{-0.3f, CoverTop, CoverBack - 0.6f};
     roof += Box({1.6f, 0.08f, 0.08f}, Steel).At(mast + Vec3{0.4f, 1.5f, 0});
     for (const float side : {-0.3f, 1.1f}) {
-        roof += Cylinder(0.04f, 1.55f, Steel).At(mast + Vec3{side, 0, 0});
+        roof += Rod(0.04f, 1.55f, Steel).At(mast + Vec3{side, 0, 0});
     }
     // Cup anemometer: three arms each ending in a cup that opens sideways.
     const Vec3 cups = mast + Vec3{-0.3f, 1.58f, 0};
-    roof += Cylinder(0.05f, 0.25f, DarkSteel).At(cups);
-    Model arm = Cylinder(0.012f, 0.35f, Steel).TurnZ(-90).At(0, 0.12f, 0);
-    arm += Lathe({{0, 0}, {0.07f, 0.02f}, {0.08f, 0.1f}, {0, 0.1f}}, DarkSteel)
+    roof += Rod(0.05f, 0.25f, DarkSteel).At(cups);
+    Model arm = Rod(0.012f, 0.35f, Steel).TurnZ(-90).At(0, 0.12f, 0);
+    arm += Lathe({{0, 0}, {0.07f, 0.02f}, {0.08f, 0.1f}, {0, 0.1f}}, DarkSteel, 12)
                .AlongZ()
                .At(0.38f, 0.12f, -0.05f);
     roof += Radial(arm, 3).At(cups);
     // Wind vane: a fin on an arm that points downwind.
     const Vec3 vane = mast + Vec3{1.1f, 1.58f, 0};
-    roof += Cylinder(0.04f, 0.2f, DarkSteel).At(vane);
+    roof += Rod(0.04f, 0.2f, DarkSteel).At(vane);
     roof += Box({0.02f, 0.02f, 0.6f}, Steel).At(vane + Vec3{0, 0.1f, 0.3f});
     roof += Box({0.015f, 0.25f, 0.3f}, DarkSteel).At(vane + Vec3{0, 0.0f, 0.55f});
     // The obstacle light.
-    roof += Cylinder(0.09f, 0.15f, RedPaint.Glowing()).At(mast + Vec3{1.1f, 0, 0.4f});
+    roof += Rod(0.09f, 0.15f, RedPaint.Glowing()).At(mast + Vec3{1.1f, 0, 0.4f});
     return roof;
 }
 
@@ -155,7 +162,8 @@ Model Transformer() {
             Box({1.0f, 2.0f, 0.04f}, GreenPaint.Shade(0.85f)).At(side, 0.35f, -Size.z / 2 - 0.02f);
     box += Row(Box({0.04f, 1.6f, 1.6f}, GreenPaint.Shade(0.9f)), 8, {0.12f, 0, 0})
                .TurnY(90)
-               .At(Size.x / 2 + 0.02f, 0.5f, 0.42f);
+               .At(Size.x / 2 + 0.02f, 0.5f, 0.42f)
+               .As(Detail);
     box += Box({0.5f, 0.35f, 0.02f}, SafetyYellow).At(-0.6f, 1.6f, -Size.z / 2 - 0.05f);
     return box;
 }

@@ -98,7 +98,8 @@ Model Generator(const DriveTrainShape& s) {
     constexpr int Ribs = 16;
     Model body = Cylinder(r, length, GeneratorPaint);
     body += Radial(Box({0.05f, length * 0.8f, r * 2.16f}, GeneratorPaint), Ribs)
-                .At(0, length * 0.1f, 0);
+                .At(0, length * 0.1f, 0)
+                .As(Detail);
     body += Cylinder(r * 0.45f, 0.2f, DarkSteel).At(0, length, 0);  // slip-ring cover
     Model generator = AlongTrain(body, GeneratorStart(s), rise);
     const float middle = GeneratorStart(s) + length / 2;

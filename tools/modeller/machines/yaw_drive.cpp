@@ -10,15 +10,25 @@ namespace Modeller {
 namespace {
 
 /// A geared motor: flange, gear head, motor with its cooling ribs and a brake cap, and the pinion
-/// that reaches down beside the ring.
+/// that reaches down beside the ring. Small and many, so turned with fewer sides.
 Model YawMotor(float height) {
+    constexpr int Sides = 20;
     const float gearHead = height * 0.35f, motor = height * 0.5f;
-    Model unit = Cylinder(0.1f, 0.3f, DarkSteel).At(0, -0.3f, 0);  // pinion
-    unit += Cylinder(0.26f, 0.06f, DarkSteel);
-    unit += Cylinder(0.2f, gearHead, GreyPaint).At(0, 0.06f, 0);
-    unit += Radial(Box({0.03f, motor * 0.9f, 0.4f}, DarkPaint), 6).At(0, gearHead + 0.1f, 0);
-    unit += Cylinder(0.17f, motor, DarkPaint).At(0, gearHead + 0.06f, 0);
-    unit += Cylinder(0.13f, height - gearHead - motor - 0.06f, SafetyYellow)
+    Model unit = Lathe({{0, -0.3f},
+                        {0.1f, -0.3f},
+                        {0.1f, 0},
+                        {0.26f, 0},
+                        {0.26f, 0.06f},
+                        {0.2f, 0.06f},
+                        {0.2f, gearHead + 0.06f},
+                        {0, gearHead + 0.06f}},
+                       DarkSteel, Sides);
+    unit +=
+        Radial(Box({0.03f, motor * 0.9f, 0.4f}, DarkPaint), 6).At(0, gearHead + 0.1f, 0).As(Detail);
+    unit += Lathe({{0, 0}, {0.17f, 0}, {0.17f, motor}, {0, motor}}, DarkPaint, Sides)
+                .At(0, gearHead + 0.06f, 0);
+    const float cap = height - gearHead - motor - 0.06f;
+    unit += Lathe({{0, 0}, {0.13f, 0}, {0.13f, cap}, {0, cap}}, SafetyYellow, Sides)
                 .At(0, gearHead + motor + 0.06f, 0);
     return unit;
 }
@@ -32,7 +42,8 @@ Model YawDrive(const YawDriveShape& shape) {
     Model drive = Tube(shape.ringRadius - ToothDepth, ringInner, shape.ringHeight, DarkSteel);
     drive += Radial(Box({0.05f, shape.ringHeight * 0.8f, ToothDepth * 2}, DarkSteel)
                         .At(0, shape.ringHeight * 0.1f, shape.ringRadius - ToothDepth),
-                    Teeth);
+                    Teeth)
+                 .As(Detail);
     const Model motor = YawMotor(shape.motorHeight).At(0, shape.ringHeight, shape.motorRadius);
     const int motors = std::max(shape.motors, 1);
     for (int i = 0; i < motors; ++i)

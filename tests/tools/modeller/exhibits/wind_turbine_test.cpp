@@ -74,6 +74,9 @@ TEST_F(WindTurbine, GivesTheNacelleAFloorToStandOn) {
 TEST_F(WindTurbine, IsClosedAndWithinItsBudget) {
     Testing::ExpectClosedAndOutward(Turbine(), "wind_turbine");
     EXPECT_LE(Bake(Turbine()).TriangleCount(), FullSizeTriangles);
+    // What goes to the table fits its budget as built: cutting it down would take the small
+    // solids of the drive train down with it.
+    EXPECT_LE(Turbine().Without(Surroundings | Detail).TriangleCount(), TableTriangles);
 }
 
 }  // namespace
