@@ -135,7 +135,8 @@ TEST_F(ExhibitCooking, TheModelsCopiesLieWhereThePlanNamesThem) {
         EXPECT_GT(full.TriangleCount(), 0u);
     }
     const auto mill = Scenes::ExhibitPlan::Decode(sources->Out() / "exhibits/mill/plan.json");
-    const Modeller::Node* axle = Modeller::ReadGlb(sources->Out() / mill->model).Find("wheel_axle");
+    const Modeller::Model full = Modeller::ReadGlb(sources->Out() / mill->model);
+    const Modeller::Node* axle = full.Find("wheel_axle");
     ASSERT_TRUE(axle);
     EXPECT_TRUE(axle->moving);
 
