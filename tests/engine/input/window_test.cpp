@@ -26,6 +26,19 @@ namespace {
 class VirtualDisplay {
 public:
     VirtualDisplay() {
+        // A busy machine may keep a new server from answering for a while; try afresh then.
+        constexpr int Attempts = 3;
+        for (int attempt = 0; attempt < Attempts && name.empty(); ++attempt) {
+            Start();
+            if (!name.empty() && !Answers()) Stop();
+        }
+    }
+    ~VirtualDisplay() { Stop(); }
+
+    std::string name;  ///< Empty when no server could start.
+
+private:
+    void Start() {
         int ready[2];
         if (pipe(ready) != 0) return;
         const std::string fd = std::to_string(ready[1]);
@@ -44,20 +57,19 @@ public:
         if (server && read(ready[0], number, sizeof number - 1) > 0)
             name = ":" + std::string{number, std::strcspn(number, "\n")};
         close(ready[0]);
-        if (!name.empty() && !Answers()) name.clear();
+        if (name.empty()) Stop();
     }
-    ~VirtualDisplay() {
+
+    void Stop() {
+        name.clear();
         if (server == 0) return;
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
+        server = 0;
     }
 
-    std::string name;  ///< Empty when no server could start.
-
-private:
-    /// A busy machine may keep a new server from taking clients for a moment.
     bool Answers() const {
-        constexpr int Tries = 50;
+        constexpr int Tries = 100;
         for (int i = 0; i < Tries; ++i) {
             if (Display* display = XOpenDisplay(name.c_str())) {
                 XCloseDisplay(display);
