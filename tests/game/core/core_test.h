@@ -100,6 +100,8 @@ private:
         start.SetPosition(gallery ? GalleryStart : PlantStart);
     }
 
+protected:
+    /// A rig with a head that sees and hears, and two hands.
     static void BuildRig(Object& root) {
         auto& player = root.AddComponent<Player>();
         player.rigReference = root;
@@ -112,6 +114,7 @@ private:
         player.rightHand = root.AddChild("Right").AddComponent<PlayerHand>();
     }
 
+private:
     Heard heard;
 };
 

@@ -121,14 +121,8 @@ protected:
     }
 
     static void BuildRigWithFeet(Object& root) {
-        auto& player = root.AddComponent<Player>();
-        player.rigReference = root;
-        Object& head = root.AddChild("Head");
-        head.SetLocalPosition({0, 1.6f, 0});
-        player.headReference = head;
-        player.playerCamera = head.AddComponent<Engine::Camera>();
-        player.leftHand = root.AddChild("Left").AddComponent<PlayerHand>();
-        player.rightHand = root.AddChild("Right").AddComponent<PlayerHand>();
+        BuildRig(root);
+        Player& player = *root.GetComponent<Player>();
         auto& tranforms = root.AddComponent<PlayerTranforms>();
         player.playerTranforms = tranforms;
         tranforms.feet = root.AddChild("Feet");
