@@ -42,8 +42,8 @@ private:
         int ready[2];
         if (pipe(ready) != 0) return;
         const std::string fd = std::to_string(ready[1]);
-        const char* arguments[]{"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
-                                "1024x768x24", "-nolisten",  "tcp",      nullptr};
+        const char* arguments[]{"Xvfb",        "-displayfd", fd.c_str(), "-screen",  "0",
+                                "1024x768x24", "-nolisten",  "tcp",      "-noreset", nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, ready[0]);
@@ -101,8 +101,9 @@ Color32 PixelOnScreen(Display* display, ::Window window, int x, int y) {
     return {std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel), 255};
 }
 
-/// The exit status of the process that visits the window.
+/// The exit status of the process that visits the window, and whether the visit has ended.
 int visitOutcome = 1;
+bool visitEnded = false;
 
 /// Plays a visit to a real window, and says what went wrong, if anything.
 std::string VisitWindow(const std::string& displayName) {
@@ -166,13 +167,17 @@ TEST(DesktopWindow, ShowsTheWorldFollowsAResizeAndTheMouseAndQuitsWhenClosed) {
         {
             // The graphics driver may still hold a connection of its own when the server goes;
             // noticing that must not turn the visit's outcome into a failure.
-            XSetIOErrorHandler([](Display*) -> int { std::_Exit(visitOutcome); });
+            XSetIOErrorHandler([](Display*) -> int {
+                if (!visitEnded) std::fputs("the connection to the X server broke", stderr);
+                std::_Exit(visitOutcome);
+            });
             std::string problems;
             {
                 const VirtualDisplay display;
                 problems = display.name.empty() ? "Xvfb does not start" : VisitWindow(display.name);
                 std::fputs(problems.c_str(), stderr);
                 visitOutcome = problems.empty() ? 0 : 1;
+                visitEnded = true;
             }
             std::_Exit(visitOutcome);
         },
