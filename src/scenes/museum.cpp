@@ -1,6 +1,7 @@
 #include "scenes/museum.h"
 
 #include "game/core/app_scene.h"
+#include "scenes/exhibits/exhibit_scenes.h"
 #include "scenes/gallery/gallery_floor.h"
 #include "scenes/menus/about_poster.h"
 
@@ -19,6 +20,7 @@ void AddMuseumScenes(Engine::Catalogue& catalogue, const Edition& edition) {
         poster.SetLocalPose({{1.1f, 1.45f, 2.3f}, Engine::Yaw(25)});
         BuildAboutPoster(poster, edition.settings.productSite, edition.settings.makerSite);
     });
+    AddExhibitScenes(catalogue, GalleryPlan::Load(), "gallery_room");
 }
 
 }  // namespace Scenes

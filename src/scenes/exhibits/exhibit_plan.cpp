@@ -1,8 +1,7 @@
 #include "scenes/exhibits/exhibit_plan.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
+#include "engine/assets/json.h"
+#include "engine/system/files.h"
 
 template <>
 struct nlohmann::adl_serializer<Engine::Vec3> {
@@ -38,19 +37,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ExhibitPlan, label, folder, titleKey, indoor,
                                    categoryKeys, locations, robot, exit, motions, flags, table,
                                    viewer)
 
-Engine::Pose MotionPlan::Offset(double seconds) const {
-    const auto turn = static_cast<float>(std::fmod(seconds / period + phase, 1.0));
-    if (kind == Kind::Spin) return {.rotation = Engine::AngleAxis(amount * turn, axis)};
-    const float reach = amount * std::sin(2 * Engine::Pi * turn);
-    if (kind == Kind::Swing) return {.rotation = Engine::AngleAxis(reach, axis)};
-    return {.position = axis * reach};
-}
-
 std::shared_ptr<ExhibitPlan> ExhibitPlan::Decode(const std::filesystem::path& file) {
-    std::ifstream stream{file};
-    if (!stream) throw std::runtime_error("cannot read " + file.string());
+    const std::optional<std::string> text = Engine::ReadFile(file);
+    if (!text) throw std::runtime_error("cannot read " + file.string());
     auto plan = std::make_shared<ExhibitPlan>();
-    nlohmann::json::parse(stream).get_to(*plan);
+    // Bounded in depth, so a damaged file cannot exhaust the stack.
+    Engine::ParseJson(*text).get_to(*plan);
     if (plan->locations.empty()) throw std::runtime_error("the plan has no start");
     if (std::ranges::any_of(plan->motions, [](const auto& motion) { return motion.period <= 0; })) {
         throw std::runtime_error("a moving part has no period");

@@ -58,9 +58,6 @@ struct MotionPlan {
     float amount = 0;  ///< Spin: 360 or -360. Swing and slide: degrees or metres to either side.
     float period = 1;  ///< Seconds.
     float phase = 0;   ///< The part of a period that it is ahead.
-
-    /// How far the node is from rest: its local pose is `rest * Offset(seconds)`.
-    Engine::Pose Offset(double seconds) const;
 };
 
 /// The copy on a gallery table. The table's space has its origin in the middle of the top, and the

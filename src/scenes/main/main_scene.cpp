@@ -5,6 +5,7 @@
 #include "game/core/render_controller.h"
 #include "game/core/scene_loader.h"
 #include "game/localization/localizations.h"
+#include "scenes/flags/flag_template.h"
 #include "scenes/main/fade_cover.h"
 #include "scenes/main/frame_rate_panel.h"
 #include "scenes/player/desk_card.h"
@@ -42,6 +43,7 @@ void BuildMain(Object& root, const Edition& edition) {
     auto& app = root.AddChild("App").AddComponent<Game::App>();
     app.version = edition.version;
     app.playerPrefab = PlayerTemplate();
+    app.flag3DPrefab = FlagTemplate();
     app.mockupPlayer = AddPersistent(root, "Placeholder Rig");
     BuildPlaceholderRig(*app.mockupPlayer);
 

@@ -18,9 +18,11 @@ namespace {
 
 constexpr std::string_view Gallery = R"(land:
   title: Table.Land
+  default: mill
   exhibits: [mill, forge]
 hydro:
   title: Table.Hydro
+  default: dam
   exhibits: [dam]
 )";
 
@@ -41,15 +43,15 @@ Flag.Enter=Navštívit ve skutečné velikosti
 constexpr std::string_view Mill = R"(lighting: indoor
 flags:
   wheel:
-  race: {at: [1, 2, 3]}
+  race: {at: [1, 2, 2]}
   sluice: {only: full}
   gears: {at: pit_wheel, only: table}
   forge: {link: forge}
   dam: {link: dam}
 locations:
   bank: {at: [6, 0, -14]}
-  bridge: {at: [-3, 2.5, -4], look: [-3, 2.5, 0]}
-  loft: {at: loft_floor, look: gears, category: inside}
+  bridge: {at: [-3, 0.5, -4], look: [-3, 2.5, 0]}
+  loft: {at: [1, 0], look: gears, category: inside}
 moving:
   wheel_axle: {spin: x, rpm: -8}
 model: mill.glb
@@ -101,11 +103,13 @@ locations:
 model: hall.glb
 )";
 
-/// A house on a meadow, with a small anchor at each of `anchors`, 0.5 m apart along x.
+/// A house with a flat roof to stand on, on a meadow, with a small anchor at each of `anchors`,
+/// 0.5 m apart along x.
 Modeller::Model House(std::initializer_list<const char*> anchors) {
-    Modeller::Model house = Modeller::Box({40, 0.2f, 40}, Modeller::GreenPaint)
-                                .As(Modeller::Walkable | Modeller::Surroundings) +
-                            Modeller::Box({4, 3, 4}, Modeller::WhitePaint).At(0, 1.6f, 0);
+    Modeller::Model house =
+        Modeller::Box({40, 0.2f, 40}, Modeller::GreenPaint)
+            .As(Modeller::Walkable | Modeller::Surroundings) +
+        Modeller::Box({4, 3, 4}, Modeller::WhitePaint).At(0, 1.6f, 0).As(Modeller::Walkable);
     float x = -1;
     for (const char* anchor : anchors) house.Anchor(anchor, {x += 0.5f, 3.1f, -2});
     return house;

@@ -1,5 +1,7 @@
 #include "cooker/exhibits/museum_index.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "cooker/core/locales.h"
@@ -11,13 +13,22 @@ MuseumIndex MuseumIndex::Read(const Path& source) {
     MuseumIndex index;
     const Yaml gallery = Yaml::Load(source / "gallery.yaml");
     for (const Yaml& table : gallery.Members()) {
+        table.Allow({"title", "default", "exhibits"});
+        Scenes::GalleryTablePlan& plan = index.gallery.tables.emplace_back();
+        plan.id = table.KeyAsName();
+        plan.titleKey = table["title"].Text();
+        plan.defaultExhibit = table["default"].Name();
         for (const Yaml& exhibit : table["exhibits"].Items()) {
+            plan.exhibits.push_back(exhibit.Name());
             const auto [first, isNew] = index.tableOfExhibit.emplace(exhibit.Name(), table.key);
             if (!isNew) {
                 exhibit.Fail(fmt::format("'{}' is already on the table '{}'", exhibit.scalar,
                                          first->second));
             }
         }
+        if (std::ranges::find(plan.exhibits, plan.defaultExhibit) == plan.exhibits.end())
+            table["default"].Fail(fmt::format("the table '{}' does not list its default '{}'",
+                                              plan.id, plan.defaultExhibit));
     }
     std::map<std::string, int> localesOfKey;
     for (const std::string& locale : Locales) {
@@ -30,6 +41,11 @@ MuseumIndex MuseumIndex::Read(const Path& source) {
     }
     for (const auto& [key, count] : localesOfKey) {
         if (count == std::ssize(Locales)) index.textKeys.insert(key);
+    }
+    for (const Yaml& table : gallery.Members()) {
+        const Yaml& title = table["title"];
+        if (!index.textKeys.contains(title.scalar))
+            title.Fail(fmt::format("the title '{}' is not a text of every locale", title.scalar));
     }
     for (const std::string& locale : Locales) {
         if (!index.enterLabel.contains(locale)) {

@@ -4,12 +4,15 @@
 #include <set>
 
 #include "cooker/exhibits/exhibit_source.h"
+#include "scenes/gallery/gallery_plan.h"
 
 namespace Cooker {
 
 /// What an exhibit is checked against: the gallery's plan and the shared texts.
 struct MuseumIndex {
     std::map<std::string, std::string> tableOfExhibit;  ///< From gallery.yaml.
+    /// gallery.yaml in its order, with every exhibit that it lists.
+    Scenes::GalleryPlan gallery;
     std::set<std::string> textKeys;                 ///< The keys of texts/ in every locale alike.
     std::map<std::string, std::string> enterLabel;  ///< By locale: the table's flag into a scene.
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "cooker/audio/speech.h"
@@ -5,6 +7,7 @@
 #include "cooker/exhibits/exhibit_model.h"
 #include "cooker/exhibits/model_copies.h"
 #include "cooker/exhibits/place_in_model.h"
+#include "cooker/exhibits/plan_layout.h"
 #include "cooker/exhibits/scene_data.h"
 #include "cooker/steps/steps.h"
 
@@ -27,6 +30,7 @@ void CookExhibit(Kitchen& kitchen, const ExhibitFolder& folder, const MuseumInde
     Scenes::ExhibitPlan plan = OutlinePlan(exhibit, museum);
     auto model = std::make_shared<const Modeller::Model>(ExhibitModel(folder.path, exhibit));
     PlaceInModel(plan, exhibit, *model);
+    LayOutPlan(plan, exhibit, texts, museum, *model);
     NameModelFiles(plan, exhibit.room);
     kitchen.Write(plan.folder + "plan.json", plan.Encode());
     const Engine::Vec2 iconView{exhibit.viewYaw.value_or(DefaultViewYaw),
@@ -48,11 +52,34 @@ void CookExhibit(Kitchen& kitchen, const ExhibitFolder& folder, const MuseumInde
     }
 }
 
+/// The gallery's tables with only the exhibits that have a folder; a table left with none is
+/// left out, and one whose default has no folder opens its first exhibit instead.
+Scenes::GalleryPlan CookedGallery(const MuseumIndex& museum,
+                                  const std::vector<ExhibitFolder>& folders) {
+    std::set<std::string> cooked;
+    for (const ExhibitFolder& folder : folders) {
+        if (!folder.room) cooked.insert(folder.label);
+    }
+    Scenes::GalleryPlan gallery;
+    for (Scenes::GalleryTablePlan table : museum.gallery.tables) {
+        std::erase_if(table.exhibits,
+                      [&](const std::string& label) { return !cooked.contains(label); });
+        if (table.exhibits.empty()) continue;
+        if (!cooked.contains(table.defaultExhibit)) table.defaultExhibit = table.exhibits.front();
+        gallery.tables.push_back(std::move(table));
+    }
+    return gallery;
+}
+
 }  // namespace
 
 void AddExhibits(Kitchen& kitchen) {
     const auto museum = std::make_shared<const MuseumIndex>(MuseumIndex::Read(kitchen.Source()));
-    for (ExhibitFolder& folder : ExhibitFolders(kitchen.Source())) {
+    std::vector<ExhibitFolder> folders = ExhibitFolders(kitchen.Source());
+    kitchen.Add("gallery", [&kitchen, plan = CookedGallery(*museum, folders)] {
+        kitchen.Write("resources/gallery.json", plan.Encode());
+    });
+    for (ExhibitFolder& folder : folders) {
         const std::string name = (folder.room ? "rooms/" : "exhibits/") + folder.label;
         kitchen.Add(name, [&kitchen, folder = std::move(folder), museum] {
             CookExhibit(kitchen, folder, *museum);

@@ -1,0 +1,48 @@
+#include "scenes/exhibits/exhibit_scenes.h"
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collision_mesh.h"
+#include "engine/render/model.h"
+#include "scenes/exhibits/plant_scene.h"
+#include "scenes/exhibits/table_scene.h"
+
+namespace Scenes {
+namespace {
+
+using namespace Engine;
+
+std::string PlanAddress(const std::string& label) { return "exhibits/" + label + "/plan.json"; }
+
+SceneSource TableSource(const std::string& label) {
+    return [label](AssetStore& store) -> Recipe {
+        auto plan = store.Get<ExhibitPlan>(PlanAddress(label));
+        auto copy = store.Get<Model>(plan->tableModel);
+        return [plan, copy](Object& root) { BuildTableScene(root, *plan, *copy); };
+    };
+}
+
+SceneSource PlantSource(const std::string& label, const std::string& gallerySceneName) {
+    return [label, gallerySceneName](AssetStore& store) -> Recipe {
+        PlantFiles files{.plan = store.Get<ExhibitPlan>(PlanAddress(label))};
+        files.model = store.Get<Model>(files.plan->model);
+        files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
+        files.navigation = store.Get<NavMesh>(files.plan->navigation);
+        return [files, gallerySceneName](Object& root) {
+            BuildPlantScene(root, files, gallerySceneName);
+        };
+    };
+}
+
+}  // namespace
+
+void AddExhibitScenes(Catalogue& catalogue, const GalleryPlan& gallery,
+                      const std::string& gallerySceneName) {
+    for (const GalleryTablePlan& table : gallery.tables) {
+        for (const std::string& label : table.exhibits) {
+            catalogue.AddScene(TableSceneLabel(label), TableSource(label));
+            catalogue.AddScene(label, PlantSource(label, gallerySceneName));
+        }
+    }
+}
+
+}  // namespace Scenes

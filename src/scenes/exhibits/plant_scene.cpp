@@ -1,0 +1,71 @@
+#include "scenes/exhibits/plant_scene.h"
+
+#include "engine/navigation/navigation.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/lighting.h"
+#include "game/core/app_scene.h"
+#include "game/flags/flags3d_manager.h"
+#include "game/level/location_target.h"
+#include "game/level/player_teleport_detector.h"
+#include "scenes/exhibits/planned_flags.h"
+#include "scenes/exhibits/way_back.h"
+
+namespace Scenes {
+namespace {
+
+using namespace Engine;
+
+/// Indoors, the sun's shadows come only from what stands above the exhibit's own top.
+constexpr float CeilingAboveTop = 0.5f;
+
+void AddLighting(Object& root, const ExhibitPlan& plan) {
+    auto& lighting = root.AddChild("Lighting").AddComponent<Lighting>();
+    lighting.environment =
+        plan.indoor ? Environment::Indoors(plan.wholeBounds, plan.bounds.max.y + CeilingAboveTop)
+                    : Environment::Outdoors(plan.wholeBounds);
+}
+
+void AddLocations(Object& root, const ExhibitPlan& plan) {
+    Object& locations = root.AddChild("Locations");
+    for (std::size_t i = 0; i < plan.locations.size(); ++i) {
+        const LocationPlan& location = plan.locations[i];
+        Object& spot = locations.AddChild(location.id);
+        spot.SetLocalPose({location.spot.position, Yaw(location.spot.yaw)});
+        spot.AddComponent<Game::LocationTarget>().levelStartLocation = i == 0;
+    }
+}
+
+std::vector<Vec3> Eyes(const ExhibitPlan& plan) {
+    std::vector<Vec3> eyes;
+    for (const LocationPlan& location : plan.locations) eyes.push_back(location.view.eye);
+    return eyes;
+}
+
+}  // namespace
+
+void BuildPlantScene(Object& root, const PlantFiles& files, const std::string& gallerySceneName) {
+    const ExhibitPlan& plan = *files.plan;
+    root.AddChild("AppScene").AddComponent<Game::AppScene>();
+    AddLighting(root, plan);
+
+    Object& model = root.AddChild(plan.label);
+    files.model->Place(model);
+    AddMovingParts(model, plan.motions);
+
+    Object& solid = root.AddChild("Collision");
+    solid.SetLayer(Layer::Named("Solid"));
+    solid.AddComponent<MeshCollider>().mesh = files.collision;
+    solid.AddComponent<NavMeshSurface>().mesh = files.navigation;
+
+    Object& flags = root.AddChild("Flags");
+    flags.AddComponent<Game::Flags3DManager>().showFlagsOnStart = true;
+    AddPlannedFlags(flags, plan.flags, Eyes(plan));
+
+    AddLocations(root, plan);
+    root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
+    Object& wayBack = root.AddChild("Way Back");
+    wayBack.SetLocalPose({plan.exit.position, Yaw(plan.exit.yaw)});
+    BuildWayBack(wayBack, gallerySceneName);
+}
+
+}  // namespace Scenes
