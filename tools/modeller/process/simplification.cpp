@@ -45,9 +45,13 @@ Model Simplified(Model model, std::size_t budget) {
     if (total <= budget) return model;
 
     // A small solid cannot lose its share, so the others are asked for more until all fit.
-    double share = static_cast<double>(budget) / static_cast<double>(total);
+    const double firstShare = static_cast<double>(budget) / static_cast<double>(total);
+    double share = firstShare;
     for (int attempt = 0; attempt < MostTries; ++attempt) {
         const bool sloppy = attempt >= GentleTries;
+        // What the gentle ways fell short by says nothing of the sloppy way, which would
+        // otherwise start from a share so small that every solid vanished.
+        if (attempt == GentleTries) share = firstShare;
         for (std::size_t m = 0; m < model.meshes.size(); ++m) {
             const Mesh& source = original.meshes[m];
             if (source.TriangleCount() == 0) continue;

@@ -7,6 +7,7 @@
 
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
+#include "modeller/kit/regions.h"
 #include "modeller/model/palette.h"
 
 namespace Modeller {
@@ -135,6 +136,23 @@ TEST(TableCopy, KeepsToItsBudgetsAndItsNodes) {
     EXPECT_EQ(copy.nodes.size(), model.nodes.size());
     // It keeps its metres: the sheet is still 6 m across.
     EXPECT_NEAR(copy.Extent().min.x, -3, 1e-3f);
+}
+
+TEST(TableCopy, KeepsCutSolidsThatOnlyTheCoarseWayReduces) {
+    // Cut faces meet the cut walls along borders that the gentle reduction may not move.
+    Model tubes;
+    for (int i = 0; i < 12; ++i) {
+        for (int k = 0; k < 12; ++k) {
+            tubes += Tube(0.4f, 0.3f, 3, Steel)
+                         .Cut(HalfSpace({0, 1.5f, 0}, {1, 1, -1}))
+                         .At(static_cast<float>(i), 0, static_cast<float>(k));
+        }
+    }
+    ASSERT_GT(tubes.TriangleCount(), TableTriangles * 2);
+    const Model copy = MakeTableCopy(tubes);
+    EXPECT_LE(copy.TriangleCount(), TableTriangles);
+    EXPECT_GT(copy.TriangleCount(), TableTriangles / 4);
+    EXPECT_NEAR(copy.Extent().max.x, tubes.Extent().max.x, 0.1f);
 }
 
 TEST(CollisionCopy, KeepsTheWalkableFloorApartAndNothingElse) {
