@@ -19,7 +19,7 @@ constexpr float FriezeBottom = 3.5f, WindowSill = 3.92f, WindowHead = 5.1f;
 constexpr float CorniceBottom = 5.3f, Ceiling = 5.6f, Roof = 5.9f, WallTop = 6.0f;
 constexpr float FloorThickness = 0.1f;
 /// Warm panelling to hip height keeps the lower wall from reading as bare plaster.
-constexpr float DadoTop = 1.1f;
+constexpr float DadoTop = 1.1f, PanellingDepth = 0.02f;
 /// Solids that meet sink this far into each other, so that no two faces share a plane.
 constexpr float Embed = 0.01f;
 
@@ -39,6 +39,34 @@ constexpr Material Trim = Matte(0xf2eee4);
 /// A strip along a wall's inner face: `height` tall from `bottom`, standing `depth` into the room.
 Model Strip(float length, float bottom, float height, float depth, Material material) {
     return Box({length, height, depth}, material).At(0, bottom, -depth / 2);
+}
+
+/// Raised panels between the pilasters, one a bay, from `bottom` to `top` on a surface `base`
+/// metres proud of the wall. The narrow gaps round them take the shade that gathers where a face
+/// meets a moulding, so that it reads as a shadow joint and not as a stain across the wall.
+Model RaisedPanels(float length, int bays, int doorBay, float bottom, float top, float base,
+                   Material material) {
+    constexpr float Gap = 0.09f, Relief = 0.015f;
+    const float bay = length / static_cast<float>(bays);
+    Model panels;
+    for (int i = 0; i < bays; ++i) {
+        if (i == doorBay) continue;
+        const float left =
+            -length / 2 + static_cast<float>(i) * bay + (i > 0 ? PilasterWidth / 2 : 0) + Gap;
+        const float right = -length / 2 + static_cast<float>(i + 1) * bay -
+                            (i < bays - 1 ? PilasterWidth / 2 : 0) - Gap;
+        panels += Box({right - left, top - bottom - 2 * Gap, Relief + Embed}, material)
+                      .At((left + right) / 2, bottom + Gap, -base - (Relief - Embed) / 2);
+    }
+    return panels;
+}
+
+/// The wall's panels: plaster above the rail, and wood in the panelling below it.
+Model WallPanels(float length, int bays, int doorBay) {
+    return RaisedPanels(length, bays, doorBay, DadoTop + 0.04f, FriezeBottom, 0,
+                        WallPlaster.Shade(1.03f)) +
+           RaisedPanels(length, bays, doorBay, 0.16f, DadoTop - 0.02f, PanellingDepth,
+                        Panelling.Shade(1.08f));
 }
 
 /// One wall, along x and centred, its inner face on z = 0 with the room on the -z side. A wall
@@ -76,7 +104,7 @@ Model Wall(float length, int bays, float window, bool butts) {
         return Strip(butts ? length - 2 * depth : length, bottom, height, depth, material);
     };
     wall += strip(-Embed, 0.16f + Embed, 0.03f, Skirting);
-    wall += strip(0.1f, DadoTop - 0.1f, 0.02f, Panelling);
+    wall += strip(0.1f, DadoTop - 0.1f, PanellingDepth, Panelling);
     wall += strip(DadoTop - 0.02f, 0.06f, 0.035f, Panelling.Shade(0.8f));
     wall += strip(FriezeBottom, WindowSill - FriezeBottom, 0.05f, Sandstone);
     wall += strip(WindowHead - 0.03f, 0.08f, 0.04f, Trim);
@@ -125,11 +153,18 @@ Model Door() {
 
 Model Walls() {
     const float longLength = 2 * HalfWidth, sideLength = 2 * HalfDepth;
-    Model walls = Wall(longLength, LongBays, LongWindow, false).At(0, 0, HalfDepth);
-    walls +=
-        (Wall(longLength, LongBays, LongWindow, false) + Door()).TurnY(180).At(0, 0, -HalfDepth);
-    walls += Wall(sideLength, SideBays, SideWindow, true).TurnY(90).At(HalfWidth, 0, 0);
-    walls += Wall(sideLength, SideBays, SideWindow, true).TurnY(-90).At(-HalfWidth, 0, 0);
+    constexpr int NoDoor = -1, MiddleBay = LongBays / 2;
+    Model walls =
+        (Wall(longLength, LongBays, LongWindow, false) + WallPanels(longLength, LongBays, NoDoor))
+            .At(0, 0, HalfDepth);
+    walls += (Wall(longLength, LongBays, LongWindow, false) +
+              WallPanels(longLength, LongBays, MiddleBay) + Door())
+                 .TurnY(180)
+                 .At(0, 0, -HalfDepth);
+    const Model side =
+        Wall(sideLength, SideBays, SideWindow, true) + WallPanels(sideLength, SideBays, NoDoor);
+    walls += side.TurnY(90).At(HalfWidth, 0, 0);
+    walls += side.TurnY(-90).At(-HalfWidth, 0, 0);
     return walls;
 }
 
