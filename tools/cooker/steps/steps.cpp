@@ -8,6 +8,7 @@ constexpr std::array Steps{
     AddVideos,        //
     AddSpeech,        //
     AddExhibits,      //
+    AddProps,         //
     AddSounds,        //
     AddPictures,      //
     AddStringTables,  //

@@ -32,4 +32,7 @@ void AddFonts(Kitchen& kitchen);
 /// exhibits/LABEL/ and rooms/LABEL/: their plans, their scenes' data and their flags' speech.
 void AddExhibits(Kitchen& kitchen);
 
+/// The modeller's props, each baked into props/NAME.glb for the recipes that set them out.
+void AddProps(Kitchen& kitchen);
+
 }  // namespace Cooker
