@@ -1,0 +1,114 @@
+#include "modeller/kit/arrays.h"
+#include "modeller/kit/extrusion.h"
+#include "modeller/kit/lathe.h"
+#include "modeller/kit/pipe.h"
+#include "modeller/kit/regions.h"
+#include "modeller/machines/boiling_water_vessel.h"
+#include "modeller/model/palette.h"
+#include "modeller/model/registry.h"
+
+namespace Modeller {
+
+namespace {
+
+// The vessel stands on a concrete pedestal in the drywell; the drives hang into the room below.
+constexpr float VesselBase = 6.0f;
+constexpr float PedestalOuter = 6.6f, PedestalInner = 3.0f;
+constexpr float HallHalfWidth = 18, HallBack = 16, HallFront = -22, HallHeight = 31;
+constexpr float FeedwaterHeight = 13.4f, SteamNozzleHeight = 16.4f;  // above the vessel's base
+constexpr float GalleryTop = 15.0f;
+constexpr Vec3 GalleryCentre{2.0f, GalleryTop, -7.6f};
+constexpr float GallerySize = 3.2f;
+
+Model Pedestal() {
+    Model pedestal = Tube(PedestalOuter, PedestalInner, VesselBase, Concrete);
+    // The support skirt, welded to the bottom head and bolted to the pedestal's top.
+    pedestal += Tube(3.3f, 3.17f, 1.3f, DarkSteel).At(0, VesselBase, 0);
+    pedestal += Tube(3.5f, 3.05f, 0.15f, DarkSteel).At(0, VesselBase, 0);
+    return pedestal;
+}
+
+/// A line from a nozzle out along x through the hall's side wall; past `Table` metres from the
+/// axis it belongs to the hall.
+Model Line(Vec3 nozzle, float radius, Material material) {
+    constexpr float Table = 7;
+    const float side = nozzle.x < 0 ? -1.0f : 1.0f;
+    const Vec3 near{side * Table, nozzle.y, nozzle.z};
+    Model line = Pipe({nozzle, near}, radius, material);
+    line += Pipe({near, {side * (HallHalfWidth + 0.2f), nozzle.y, nozzle.z}}, radius, material)
+                .As(Surroundings);
+    return line;
+}
+
+/// Steam and feedwater lines from the nozzles out through the hall's side walls.
+Model Lines() {
+    Model lines;
+    const float ro = BoilingWaterVesselShape{}.innerRadius + BoilingWaterVesselShape{}.wall;
+    for (const float yaw : {240.0f, 260.0f, 280.0f, 300.0f})
+        lines += Line(AroundAxis(yaw, ro + 0.4f, VesselBase + SteamNozzleHeight), 0.3f, Steam);
+    for (const float yaw : {45.0f, 225.0f, 315.0f})
+        lines += Line(AroundAxis(yaw, ro + 0.4f, VesselBase + FeedwaterHeight), 0.13f, ColdWater);
+    return lines;
+}
+
+/// A steel gallery in front of the cut, at the height of the separators, its open side toward
+/// the vessel.
+Model Gallery() {
+    const float half = GallerySize / 2;
+    Model gallery = Box({GallerySize, 0.12f, GallerySize}, Steel).At(0, -0.12f, 0).As(Walkable);
+    for (const float dx : {-half + 0.1f, half - 0.1f}) {
+        for (const float dz : {-half + 0.1f, half - 0.1f})
+            gallery += Box({0.2f, GalleryTop - 0.12f, 0.2f}, GreyPaint).At(dx, -GalleryTop, dz);
+    }
+    // Railings on the three sides away from the vessel.
+    constexpr float Rail = 1.05f;
+    for (int i = 0; i < 5; ++i) {
+        const float along = -half + 0.05f + (GallerySize - 0.1f) * static_cast<float>(i) / 4;
+        gallery += Box({0.05f, Rail, 0.05f}, SafetyYellow).At(along, 0, half - 0.05f);
+        gallery += Box({0.05f, Rail, 0.05f}, SafetyYellow).At(half - 0.05f, 0, along);
+        gallery += Box({0.05f, Rail, 0.05f}, SafetyYellow).At(-half + 0.05f, 0, along);
+    }
+    gallery += Box({GallerySize, 0.05f, 0.05f}, SafetyYellow).At(0, Rail - 0.05f, half - 0.05f);
+    for (const float side : {-1.0f, 1.0f}) {
+        gallery += Box({0.05f, 0.05f, GallerySize}, SafetyYellow)
+                       .At(side * (half - 0.05f), Rail - 0.05f, 0);
+    }
+    return gallery.TurnY(180).At(GalleryCentre);
+}
+
+Model Hall() {
+    const float width = HallHalfWidth * 2, depth = HallBack - HallFront;
+    const float middle = (HallBack + HallFront) / 2;
+    Model hall =
+        Box({width, 0.3f, depth}, DarkConcrete).At(0, -0.3f, middle).As(Walkable | Surroundings);
+    Model walls = Box({width, HallHeight, 0.5f}, Plaster).At(0, 0, HallBack + 0.25f);
+    walls += Box({width, HallHeight, 0.5f}, Plaster).At(0, 0, HallFront - 0.25f);
+    for (const float side : {-1.0f, 1.0f}) {
+        walls +=
+            Box({0.5f, HallHeight, depth}, Plaster).At(side * (HallHalfWidth + 0.25f), 0, middle);
+        // Lamps high on the side walls light the vessel from both sides.
+        for (float z = HallFront + 6; z < HallBack - 2; z += 9) {
+            walls += Box({0.3f, 0.4f, 1.6f}, Lamplight)
+                         .At(side * (HallHalfWidth - 0.15f), HallHeight - 6, z);
+        }
+    }
+    // A painted band at the height of a person makes the walls' size plain.
+    walls += Box({width, 1.2f, 0.05f}, GreyPaint).At(0, 0, HallBack - 0.02f);
+    hall += walls.As(Surroundings);
+    return hall;
+}
+
+}  // namespace
+
+// A boiling-water reactor's pressure vessel in its hall, its front right quarter cut away to show
+// the core, shroud, jet pumps, separators and dryer, and the control-rod drives from below.
+ORVANTA_MODEL(bwr_reactor) {
+    Model reactor = BoilingWaterVessel({}).At(0, VesselBase, 0) + Pedestal();
+    reactor = reactor.Cut(FrontQuarter({0, 0, 0}));
+    reactor += Lines() + Gallery() + Hall();
+    reactor.Anchor("below_vessel", {1.3f, 0, -1.3f});
+    reactor.Anchor("gallery_floor", GalleryCentre);
+    return reactor;
+}
+
+}  // namespace Modeller
