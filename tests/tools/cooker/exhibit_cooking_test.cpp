@@ -94,11 +94,13 @@ TEST_F(ExhibitCooking, PlanHoldsWhatTheSourcesTell) {
     ASSERT_EQ(plan->locations.size(), 3u);
     EXPECT_EQ(plan->locations[2].nameKey, "Location.mill.loft");
     EXPECT_EQ(plan->locations[2].categoryKey, "Category.inside");
-    EXPECT_EQ(plan->locations[0].spot.position, Engine::Vec3(6, 0, -14));
+    // On the meadow, and on the roof, which is the highest floor there.
+    EXPECT_LT(glm::distance(plan->locations[0].spot.position, Engine::Vec3(6, 0.2f, -14)), 1e-4f);
+    EXPECT_NEAR(plan->locations[2].spot.position.y, 4.6f, 1e-4f);
     EXPECT_FLOAT_EQ(plan->locations[1].spot.yaw, 0);  // Looking along +z.
 
     ASSERT_EQ(plan->flags.size(), 5u);
-    EXPECT_EQ(plan->flags[1].anchor, Engine::Vec3(1, 2, 3));
+    EXPECT_EQ(plan->flags[1].anchor, Engine::Vec3(1, 2, 2));
     EXPECT_EQ(plan->flags[0].speechId, "mill.wheel");
     EXPECT_EQ(plan->flags[3].sceneName, "forge");
 

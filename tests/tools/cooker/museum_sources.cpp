@@ -103,7 +103,7 @@ locations:
 model: hall.glb
 )";
 
-/// A house with a flat roof to stand on, on a meadow, with a small anchor at each of `anchors`,
+/// A house with a flat roof to stand on, over a meadow, with a small anchor at each of `anchors`,
 /// 0.5 m apart along x.
 Modeller::Model House(std::initializer_list<const char*> anchors) {
     Modeller::Model house =

@@ -7,9 +7,6 @@
 namespace Cooker {
 namespace {
 
-/// Metres above the floor from which a location's picture is taken.
-constexpr float EyeHeight = 1.6f;
-
 class Nodes {
 public:
     Nodes(const ExhibitSource& exhibit, const Modeller::Model& model)
@@ -82,6 +79,10 @@ void AddFollowers(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit, const
 }
 
 }  // namespace
+
+Engine::Vec3 PointIn(const Modeller::Model& model, const PointSource& point) {
+    return point.node.empty() ? *point.point : model.Find(point.node)->pose.position;
+}
 
 void PlaceInModel(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit,
                   const Modeller::Model& model) {
