@@ -35,12 +35,16 @@ float FloorOfLocation(const LocationSource& location, Vec3 at, const WalkableFlo
                                   at.x, at.z, location.id)};
     }
     if (const auto height = floor.Near(at, LocationReach)) return *height;
-    const auto highest = floor.Highest(at.x, at.z);
+    std::string hint = " (there is none at its x and z)";
+    if (const auto highest = floor.Highest(at.x, at.z)) {
+        // Rounded to the centimetre first, so that a floor a hair below 0 does not read "-0.00".
+        constexpr float Centimetres = 100;
+        const float shown = std::round(*highest * Centimetres) / Centimetres + 0.0f;
+        hint = fmt::format(" (the highest there is at y {:.2f})", shown);
+    }
     throw Mistake{location.at.place,
                   fmt::format("location '{}' is not within a metre above or below walkable floor{}",
-                              location.id,
-                              highest ? fmt::format(" (the highest there is at y {:.2f})", *highest)
-                                      : std::string{" (there is none at its x and z)"})};
+                              location.id, hint)};
 }
 
 bool Clear(Vec3 spot, const Modeller::RayScene& solids) {

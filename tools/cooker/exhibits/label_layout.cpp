@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/rotation.h"
 #include "scenes/exhibits/exhibit_plan.h"
