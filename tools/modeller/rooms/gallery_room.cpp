@@ -41,6 +41,25 @@ Model Strip(float length, float bottom, float height, float depth, Material mate
     return Box({length, height, depth}, material).At(0, bottom, -depth / 2);
 }
 
+/// A pilaster on a wall's face, from the floor to the cornice. Its shaft stops on the faces of its
+/// base and capital and does not run on inside them, where the shade it would take there would
+/// bleed up its face.
+Model Pilaster() {
+    constexpr float BaseHeight = 0.28f, CapitalHeight = 0.16f, MouldingDepth = 0.18f;
+    const float baseTop = BaseHeight - Embed, capitalBottom = FriezeBottom - CapitalHeight - Embed;
+    Model pilaster = Box({PilasterWidth + 0.14f, BaseHeight, MouldingDepth}, Skirting)
+                         .At(0, -Embed, -MouldingDepth / 2);
+    pilaster += Box({PilasterWidth + 0.12f, CapitalHeight, MouldingDepth}, Sandstone)
+                    .At(0, capitalBottom, -MouldingDepth / 2);
+    const auto shaft = [](float bottom, float top) {
+        return Box({PilasterWidth, top - bottom, PilasterDepth}, Trim)
+            .At(0, bottom, -PilasterDepth / 2);
+    };
+    pilaster += shaft(baseTop, capitalBottom);
+    pilaster += shaft(capitalBottom + CapitalHeight, CorniceBottom);
+    return pilaster;
+}
+
 /// Raised panels between the pilasters, one a bay, from `bottom` to `top` on a surface `base`
 /// metres proud of the wall. The narrow gaps round them take the shade that gathers where a face
 /// meets a moulding, so that it reads as a shadow joint and not as a stain across the wall.
@@ -123,14 +142,8 @@ Model Wall(float length, int bays, float window, bool butts) {
                     .At(x, FriezeBottom + 0.08f, -0.05f - 0.015f);
     }
 
-    for (int i = 1; i < bays; ++i) {
-        const float x = -length / 2 + static_cast<float>(i) * bay;
-        wall += Box({PilasterWidth, CorniceBottom + 2 * Embed, PilasterDepth}, Trim)
-                    .At(x, -Embed, -PilasterDepth / 2);
-        wall += Box({PilasterWidth + 0.14f, 0.28f, 0.18f}, Skirting).At(x, -Embed, -0.09f);
-        wall += Box({PilasterWidth + 0.12f, 0.16f, 0.18f}, Sandstone)
-                    .At(x, FriezeBottom - 0.16f - Embed, -0.09f);
-    }
+    for (int i = 1; i < bays; ++i)
+        wall += Pilaster().At(-length / 2 + static_cast<float>(i) * bay, 0, 0);
     return wall;
 }
 
