@@ -96,17 +96,11 @@ float ValleyHeight(Vec2 p) {
     return ViewpointFloor + (height - ViewpointFloor) * level;
 }
 
-/// Grass where it is gentle, rock where it is steep, gravel along the water, soil in the cut.
+/// Grass on the land, gravel along the water, soil where a cut shows the ground's inside.
 Material GroundAt(Vec3 p) {
-    const Vec2 flat{p.x, p.z};
-    const float surface = ValleyHeight(flat);
+    const float surface = ValleyHeight({p.x, p.z});
     if (p.y < surface - 0.5f) return Soil;
-    constexpr float Step = 2;
-    const float steep = std::hypot(ValleyHeight(flat + Vec2{Step, 0}) - surface,
-                                   ValleyHeight(flat + Vec2{0, Step}) - surface) /
-                        Step;
-    if (surface < -0.2f) return RiverBank;
-    return steep > 0.95f ? Rock : Grass;
+    return surface < -0.2f ? RiverBank : Grass;
 }
 
 Model Ground() {
@@ -122,6 +116,43 @@ Model Ground() {
                   .Painted(GroundAt)
                   .As(Surroundings);
     return ground;
+}
+
+/// A spruce of about 18 m, standing on the origin.
+Model Tree(float scale) {
+    constexpr int Sides = 8;
+    Model tree = Lathe({{0, 0}, {0.3f, 0}, {0.3f, 3}, {0, 3}}, Wood, Sides);
+    tree += Lathe({{0, 2}, {3.2f, 2}, {0, 18}}, Foliage, Sides);
+    return tree.Scaled(scale);
+}
+
+/// Spruces scattered over the valley's sides and benches, clear of the water and of the works.
+Model Forest() {
+    Model core, beyond;
+    constexpr int Tries = 900;
+    constexpr float Spread = 900;
+    for (int i = 0; i < Tries; ++i) {
+        // A fixed scatter: the same trees on every run.
+        const auto k = static_cast<float>(i);
+        const auto scatter = [](float seed) {
+            const float wild = std::sin(seed) * 43758.547f;
+            return wild - std::floor(wild);
+        };
+        const Vec2 p{Spread * (scatter(k * 12.9898f) - 0.5f),
+                     Spread * (scatter(k * 78.233f + 1.7f) - 0.5f)};
+        const float ground = ValleyHeight(p);
+        const bool wet = ground < Dam.reservoir + 0.5f && p.y > 0;
+        const bool works = std::abs(p.x) < 175 && p.y > -150 && p.y < 25;
+        const bool floor = ground < 2;
+        const bool terrace = glm::distance(p, Viewpoint) < 20;
+        if (wet || works || floor || terrace) continue;
+        const Model tree =
+            Tree(0.8f + 0.4f * std::fmod(k * 0.37f, 1.0f)).At(p.x, ground - 0.5f, p.y);
+        const bool inCore =
+            p.x > CoreMin.x && p.x < CoreMax.x && p.y > CoreMin.y && p.y < CoreMax.y;
+        (inCore ? core : beyond) += tree;
+    }
+    return core.As(Detail) + beyond.As(Surroundings);
 }
 
 /// A flat sheet of water along a line, wide enough to reach up the banks on both sides.
@@ -157,7 +188,8 @@ Model DamAndCrest() {
     Model dam = GravityDam(Dam, DamEnd - half).At(-DamEnd, 0, 0);
     dam += GravityDam(Dam, DamEnd - half).At(half, 0, 0);
     dam += Spillway(Dam, Gates);
-    constexpr float RoadEnd = 185;
+    // The road goes on along the benches, as far as the table's block reaches.
+    const float RoadEnd = CoreMax.x - 2;
     const float thickness = RoadTop - Dam.crest;
     dam +=
         Box({2 * RoadEnd, thickness, RoadWidth}, Asphalt).At(0, Dam.crest, RoadMiddle).As(Walkable);
@@ -360,7 +392,7 @@ Model Terrace() {
 ORVANTA_MODEL(hydro_powerplant) {
     Model plant = DamAndCrest() + Intake() + Penstocks() + PowerHouse() + Yard() + Terrace();
     plant += Car(BluePaint).TurnY(90).At(-30, RoadTop, RoadMiddle + 1.5f);
-    plant += Ground() + Water();
+    plant += Ground() + Water() + Forest();
     plant.Anchor("reservoir", {-40, Dam.reservoir, 200});
     plant.Anchor("tailrace", {55, RiverLevel, -105});
     return plant;
