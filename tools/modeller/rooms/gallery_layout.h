@@ -38,6 +38,6 @@ inline constexpr std::array<TablePlace, 9> Tables{{
 }};
 
 /// Where the visit begins: in the middle, near the entrance, facing the back wall.
-inline constexpr Vec2 Start{0, -5.6f};
+inline constexpr Vec2 Start{0, -5.0f};
 
 }  // namespace Modeller::Gallery

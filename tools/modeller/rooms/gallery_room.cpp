@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
@@ -181,17 +182,30 @@ Model Walls() {
     return walls;
 }
 
-/// Metre tiles in two tones of terrazzo, checked, inside a band of darker stone.
+/// Where tiles meet across a hall of this half-size: metre tiles with one centred on the hall's
+/// middle line, and the border band taking what is left at each end, a metre or more.
+std::vector<float> TileEdges(float half) {
+    const int tilesEachSide = static_cast<int>(std::floor(half - 1.5f));
+    std::vector<float> edges{-half};
+    for (int k = -tilesEachSide; k <= tilesEachSide + 1; ++k)
+        edges.push_back(static_cast<float>(k) - 0.5f);
+    edges.push_back(half);
+    return edges;
+}
+
+/// Metre tiles in two tones of terrazzo, checked, inside a band of darker stone. The visit's start
+/// and the places at the tables stand on a tile and not on a joint.
 Model Floor() {
+    constexpr float Joint = 0.006f;  ///< The bevel that draws the joints.
+    const std::vector<float> across = TileEdges(HalfWidth), deep = TileEdges(HalfDepth);
     Model floor;
-    const int across = static_cast<int>(2 * HalfWidth), deep = static_cast<int>(2 * HalfDepth);
-    for (int i = 0; i < across; ++i) {
-        for (int j = 0; j < deep; ++j) {
-            const bool border = i == 0 || j == 0 || i == across - 1 || j == deep - 1;
+    for (std::size_t i = 0; i + 1 < across.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < deep.size(); ++j) {
+            const bool border = i == 0 || j == 0 || i + 2 == across.size() || j + 2 == deep.size();
             const Material stone = border ? BorderStone : (i + j) % 2 ? TerrazzoDark : Terrazzo;
-            floor += Box({1, FloorThickness, 1}, stone, 0.006f)
-                         .At(-HalfWidth + static_cast<float>(i) + 0.5f, -FloorThickness,
-                             -HalfDepth + static_cast<float>(j) + 0.5f);
+            const Vec2 low{across[i], deep[j]}, high{across[i + 1], deep[j + 1]};
+            floor += Box({high.x - low.x, FloorThickness, high.y - low.y}, stone, Joint)
+                         .At((low.x + high.x) / 2, -FloorThickness, (low.y + high.y) / 2);
         }
     }
     return floor.As(Walkable);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../solid_checks.h"
 #include "modeller/model/registry.h"
@@ -125,6 +126,22 @@ TEST_F(GalleryRoom, KeepsItsFloorWithinItsWalls) {
         EXPECT_LE(extent.max.z, HalfDepth + 1e-4f);
     }
     EXPECT_TRUE(walkable);
+}
+
+TEST_F(GalleryRoom, StandsTheVisitorOnATileAndNotInAJoint) {
+    // A ray straight down a joint between tiles slips between them and finds no floor.
+    std::vector<Vec3> spots{Room().Find("start")->pose.position};
+    for (const char* id : TableIds) spots.push_back(Table(id).pose * Vec3{0, 0, -1.4f});
+    for (const Vec3 spot : spots) {
+        bool onATile = false;
+        for (const Mesh& mesh : Room().meshes) {
+            const Bounds tile = mesh.Extent();
+            onATile |= mesh.Has(Walkable) && spot.x > tile.min.x + 0.02f &&
+                       spot.x < tile.max.x - 0.02f && spot.z > tile.min.z + 0.02f &&
+                       spot.z < tile.max.z - 0.02f;
+        }
+        EXPECT_TRUE(onATile) << spot.x << ", " << spot.z;
+    }
 }
 
 TEST_F(GalleryRoom, IsClosedAndWithinItsBudget) {
