@@ -165,7 +165,7 @@ Model Cable(const Bounds& near) {
     for (float y = NodeHeight + 2; y < HubHeight - 3; y += 2.5f)
         cable +=
             Box({0.45f, 0.15f, 0.45f}, DarkSteel).At(Vec3{0, y, ColumnZ} + side * 0.95f).As(Detail);
-    cable.Anchor("cable", CableRoute(10) + Vec3{0, Radius * 2, 0});
+    cable.Anchor("cable", CableRoute(13) + Vec3{0, Radius * 2, 0});
     // Rock dumped over the cable for a stretch keeps the current from moving it.
     for (float along = 16; along < 28; along += 1.3f) {
         cable += Lathe({{0, -0.2f}, {1.1f, -0.2f}, {0.7f, 0.35f}, {0, 0.5f}}, Rock, 7)
