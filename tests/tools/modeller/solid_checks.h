@@ -6,11 +6,12 @@
 
 namespace Testing {
 
-/// Sum of the area vectors: zero for a closed surface, whichever way it faces.
+/// Sum of the area vectors: zero for a closed surface, whichever way it faces. Summed in double,
+/// since a float sum over thousands of faces metres from the origin drifts as far as a gap.
 inline Modeller::Vec3 OpenArea(const Modeller::Mesh& mesh) {
-    Modeller::Vec3 sum{0};
-    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) sum += mesh.AreaVector(t);
-    return sum;
+    glm::dvec3 sum{0};
+    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) sum += glm::dvec3(mesh.AreaVector(t));
+    return Modeller::Vec3(sum);
 }
 
 /// The enclosed volume, positive when the faces point out.
