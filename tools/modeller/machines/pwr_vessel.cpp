@@ -6,6 +6,7 @@
 
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
+#include "modeller/kit/regions.h"
 #include "modeller/model/palette.h"
 
 namespace Modeller {
@@ -17,6 +18,7 @@ constexpr float FlangeOut = 0.35f, FlangeDepth = 0.8f, HeadFlangeDepth = 0.7f;
 constexpr float StubLength = 1.4f;  ///< Of the pipe beyond the nozzle.
 constexpr float BarrelGap = 0.2f;   ///< The downcomer between barrel and vessel.
 constexpr float BarrelWall = 0.05f;
+constexpr int BarrelSegments = 64;
 constexpr float DriveRadius = 0.07f, CoilRadius = 0.15f;
 constexpr Material VesselSteel = Metal(0x8e969e);
 constexpr Material Cladding = Stainless;
@@ -27,6 +29,21 @@ constexpr std::array<float, 4> InletYaws{0, 135, 180, 315};
 
 Vec3 Toward(float yaw, float radius, float y) {
     return {radius * std::sin(Radians(yaw)), y, radius * std::cos(Radians(yaw))};
+}
+
+/// The square hole that a nozzle's bore makes through a wall between radii `from` and `to`.
+Region Bore(const PwrVesselShape& s, float yaw, float from, float to) {
+    const Vec3 out = Toward(yaw, 1, 0), side = Toward(yaw + 90, 1, 0);
+    const Vec3 middle{0, s.nozzleHeight, 0};
+    const float half = s.boreRadius;
+    Region bore;
+    for (const Region& plane :
+         {HalfSpace(middle + out * from, out), HalfSpace(middle + out * to, -out),
+          HalfSpace(middle - side * half, side), HalfSpace(middle + side * half, -side),
+          HalfSpace(middle - Vec3{0, half, 0}, {0, 1, 0}),
+          HalfSpace(middle + Vec3{0, half, 0}, {0, -1, 0})})
+        bore.insert(bore.end(), plane.begin(), plane.end());
+    return bore;
 }
 
 /// A solid of revolution from (radius, height) points, closed back to its start.
@@ -156,7 +173,10 @@ Model Internals(const PwrVesselShape& s) {
                          {s.innerRadius - 0.01f, top - 0.3f},
                          {s.innerRadius - 0.01f, top},
                          {barrel - BarrelWall, top}},
-                        Cladding, 64);
+                        Cladding, BarrelSegments)
+                       // Turned half a segment, so that no seam lies on a nozzle's axis, where
+                       // the cut through the outlets' bores would leave a sliver.
+                       .TurnY(180.0f / BarrelSegments);
     // The lower support plate with its legs, and the upper core plate.
     const float plate = barrel - BarrelWall - 0.01f;
     inside += Cylinder(plate, 0.4f, Cladding).At(0, s.coreBottom - 0.45f, 0);
@@ -178,7 +198,7 @@ Model Internals(const PwrVesselShape& s) {
         if (!HasCluster(at, pitch)) continue;
         // A guide tube leads each control cluster from the upper support plate to the core.
         const float tube = upperPlate - assemblyTop - 0.15f;
-        inside += Lathe({{0, 0}, {0.085f, 0}, {0.085f, tube}, {0, tube}}, Cladding, 12)
+        inside += Lathe({{0, 0}, {0.085f, 0}, {0.085f, tube}, {0, tube}}, Cladding, 8)
                       .At(at.x, assemblyTop + 0.15f, at.y);
     }
     return inside;
@@ -218,9 +238,9 @@ Model ControlRods(const PwrVesselShape& s) {
     return rods.Moving("control_rods", {0, bottom, 0});
 }
 
-/// A nozzle with its stub of pipe and the water in both, along +z from the belt. The water stops
-/// at the belt, so that a cut through the nozzle shows no two faces in one place.
-Model Nozzle(const PwrVesselShape& s, Material water) {
+/// A nozzle with its stub of pipe and the water in both, along +z from the belt, the water
+/// reaching in to `waterFrom` from the axis through the bores made for it.
+Model Nozzle(const PwrVesselShape& s, Material water, float waterFrom) {
     const float belt = OuterRadius(s) + BeltThickening;
     const float length = StubLength + 1.0f;
     Model nozzle = Ring({{s.boreRadius, 0},
@@ -232,9 +252,9 @@ Model Nozzle(const PwrVesselShape& s, Material water) {
                         VesselSteel, 32)
                        .AlongZ()
                        .At(0, 0, belt - 0.05f);
-    const float bore = s.boreRadius - 0.005f, flow = length - 0.05f;
+    const float bore = s.boreRadius - 0.005f, flow = belt - 0.05f + length - waterFrom;
     nozzle +=
-        Lathe({{0, 0}, {bore, 0}, {bore, flow}, {0, flow}}, water, 32).AlongZ().At(0, 0, belt);
+        Lathe({{0, 0}, {bore, 0}, {bore, flow}, {0, flow}}, water, 32).AlongZ().At(0, 0, waterFrom);
     return nozzle;
 }
 
@@ -254,11 +274,23 @@ std::vector<Vec2> PwrCoreLayout(const PwrVesselShape& s) {
 }
 
 Model PwrVessel(const PwrVesselShape& s) {
-    Model vessel = Shell(s) + ClosureHead(s) + Studs(s) + Internals(s) + Drives(s) + ControlRods(s);
-    // The outlets carry the core's hot water from inside the barrel; the inlets bring the cold
-    // water into the downcomer, outside it.
+    // The outlets carry the core's hot water from inside the barrel, through it and the wall;
+    // the inlets bring the cold water through the wall into the downcomer.
+    const float barrel = s.innerRadius - BarrelGap;
+    const float belt = OuterRadius(s) + BeltThickening;
+    Model shell = Shell(s);
+    Model internals = Internals(s);
     for (const float yaw : OutletYaws) {
-        vessel += Nozzle(s, HotWater).TurnY(yaw).At(0, s.nozzleHeight, 0);
+        shell = shell.Cut(Bore(s, yaw, s.innerRadius - 0.05f, belt + 0.05f), VesselSteel);
+        internals =
+            internals.Cut(Bore(s, yaw, barrel - BarrelWall - 0.05f, barrel + 0.05f), Cladding);
+    }
+    for (const float yaw : InletYaws)
+        shell = shell.Cut(Bore(s, yaw, s.innerRadius - 0.05f, belt + 0.05f), VesselSteel);
+    Model vessel = shell + ClosureHead(s) + Studs(s) + internals + Drives(s) + ControlRods(s);
+    for (const float yaw : OutletYaws) {
+        vessel +=
+            Nozzle(s, HotWater, barrel - BarrelWall - 0.01f).TurnY(yaw).At(0, s.nozzleHeight, 0);
         // The barrel's outlet boss meets the nozzle across the downcomer.
         vessel += Ring({{s.boreRadius, 0},
                         {s.boreRadius + 0.1f, 0},
@@ -271,7 +303,7 @@ Model PwrVessel(const PwrVesselShape& s) {
                       .At(0, s.nozzleHeight, 0);
     }
     for (const float yaw : InletYaws)
-        vessel += Nozzle(s, ColdWater).TurnY(yaw).At(0, s.nozzleHeight, 0);
+        vessel += Nozzle(s, ColdWater, s.innerRadius - 0.01f).TurnY(yaw).At(0, s.nozzleHeight, 0);
     // The cold water comes down the downcomer to the bottom head; it is drawn from below the
     // outlets' bosses, which cross it.
     const float downcomerTop = s.nozzleHeight - s.nozzleRadius - 0.1f;
@@ -282,7 +314,6 @@ Model PwrVessel(const PwrVesselShape& s) {
                    ColdWater, 64);
 
     const float out = OuterRadius(s);
-    const float belt = out + BeltThickening;
     vessel.Anchor("vessel", Toward(225, out, s.coreBottom + 1));
     vessel.Anchor("closure_head", Toward(210, out * 0.75f, HeadInside(s, out * 0.75f) + 0.2f));
     vessel.Anchor("studs",
