@@ -26,8 +26,9 @@ struct PwrVesselShape {
 /// The vessel standing on the origin, its axis along y, whole; cut it to look in. Outlet nozzles
 /// point at yaw 45, 90, 225 and 270 degrees, inlet nozzles at 0, 135, 180 and 315, each with a
 /// stub of its pipe and the water in it. The drive rods are the moving node "control_rods".
-/// Anchors: "vessel", "closure_head", "studs", "control_rod_drives", "core_barrel", "core",
-/// "inlet_nozzle" and "outlet_nozzle", on the surfaces toward the front (-z) and left.
+/// Anchors: "vessel", "closure_head", "studs", "control_rod_drives", "inlet_nozzle" and
+/// "outlet_nozzle" on the outside; "core_barrel" and "core" on the faces that a cut of the front
+/// right quarter opens.
 Model PwrVessel(const PwrVesselShape& shape);
 
 /// Where the fuel assemblies stand, in x and z from the axis.
