@@ -106,7 +106,7 @@ Material GroundAt(Vec3 p) {
 Model Ground() {
     const Vec2 coreSize = CoreMax - CoreMin, coreMiddle = (CoreMin + CoreMax) / 2.0f;
     const auto coreHeight = [&](Vec2 p) { return ValleyHeight(p + coreMiddle); };
-    Model ground = Terrain(coreSize, 84, coreHeight, GroundBase, Grass)
+    Model ground = Terrain(coreSize, 56, coreHeight, GroundBase, Grass)
                        .At(coreMiddle.x, 0, coreMiddle.y)
                        .Painted(GroundAt);
     constexpr float Size = 1900;
@@ -258,7 +258,7 @@ Model Penstocks() {
     for (const float x : Units) {
         std::vector<Vec3> line;
         for (const Vec2 p : path) line.push_back({x, p.y, -p.x});
-        pipes += Pipe(Rounded(line, 8), Radius, PenstockPaint, 32);
+        pipes += Pipe(Rounded(line, 8, 5), Radius, PenstockPaint, 24);
         // Stiffening rings along the face, and the anchor block that holds the bend.
         for (float along = 4; along < 44; along += 5) {
             const Vec2 at = top + down * along;
@@ -278,7 +278,10 @@ Model Penstocks() {
 Model GeneratorUnit(float x) {
     const float top = HallFloor + 2.4f;
     Model unit = Cylinder(4.2f, 2.4f, GreenPaint).At(x, HallFloor, UnitZ);
-    unit += Tube(4.6f, 4.2f, 0.1f, SafetyYellow).At(x, HallFloor, UnitZ);
+    // The yellow line painted round it on the hall's floor.
+    constexpr int RingSides = 32;
+    unit += Lathe({{4.2f, 0}, {4.6f, 0}, {4.6f, 0.1f}, {4.2f, 0.1f}}, SafetyYellow, RingSides)
+                .At(x, HallFloor, UnitZ);
     Model rotor = Cylinder(2.0f, 0.5f, DarkSteel);
     for (int spoke = 0; spoke < 4; ++spoke)
         rotor +=
@@ -351,8 +354,7 @@ Model Car(Material paint) {
     car += Box({1.6f, 0.6f, 2.2f}, WindowPane).At(0, 1.1f, -0.2f);
     for (const float x : {-0.82f, 0.82f})
         for (const float z : {-1.4f, 1.4f})
-            car +=
-                Cylinder(0.33f, 0.22f, Rubber).TurnZ(90).At(x + (x > 0 ? 0.11f : -0.11f), 0.33f, z);
+            car += Rod(0.33f, 0.22f, Rubber).TurnZ(90).At(x + (x > 0 ? 0.11f : -0.11f), 0.33f, z);
     return car;
 }
 

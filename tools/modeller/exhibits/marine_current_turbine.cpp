@@ -150,17 +150,27 @@ Vec3 CableRoute(float along) {
 /// The export cable: down the column, out of its foot and along the sea bed toward the shore,
 /// under a berm of rock near the turbine. Past the patch of bed the table shows, it is
 /// surroundings.
-Model Cable(const Bounds& near) {
+Model Cable(const Bounds& bed) {
     constexpr float Radius = 0.14f;
     const Vec3 side = Engine::Normalized(CableRoute(1) - Vec3{0, CableRoute(1).y, ColumnZ}) *
                       (ColumnRadius + Radius);
-    std::vector<Vec3> path{Vec3{0, HubHeight - 3, ColumnZ} + side,
+    // Down the column and out over the bed, as two pipes that meet just inside the table's patch.
+    std::vector<Vec3> near{Vec3{0, HubHeight - 3, ColumnZ} + side,
                            Vec3{0, NodeHeight + 1.4f, ColumnZ} + side};
-    for (float along = 3; along < 160; along += 3)
-        path.push_back(CableRoute(along) + Vec3{0, Radius * 0.8f, 0});
-    const Model whole = Pipe(Rounded(path, 1.5f), Radius, CablePaint, 10);
-    Model cable =
-        whole.Within(BoxRegion(near)) + whole.Cut(BoxRegion(near), CablePaint).As(Surroundings);
+    std::vector<Vec3> far;
+    constexpr float Margin = 1.5f, Step = 3, Length = 120;
+    const auto inside = [&](Vec3 p) {
+        return std::abs(p.x) < bed.max.x - Margin && std::abs(p.z) < bed.max.z - Margin;
+    };
+    for (float along = Step; along < Length; along += Step) {
+        const Vec3 at = CableRoute(along) + Vec3{0, Radius * 0.8f, 0};
+        (inside(at) ? near : far).push_back(at);
+    }
+    far.insert(far.begin(), near.back());
+    constexpr float Bend = 1.5f;
+    constexpr int BendSteps = 3;
+    Model cable = Pipe(Rounded(near, Bend, BendSteps), Radius, CablePaint, 10);
+    cable += Pipe(Rounded(far, Bend, BendSteps), Radius, CablePaint, 10).As(Surroundings);
     // Clamps hold it to the column.
     for (float y = NodeHeight + 2; y < HubHeight - 3; y += 2.5f)
         cable +=
