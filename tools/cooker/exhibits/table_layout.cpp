@@ -9,6 +9,7 @@
 #include "cooker/exhibits/label_layout.h"
 #include "cooker/exhibits/place_in_model.h"
 #include "cooker/exhibits/solid_rays.h"
+#include "cooker/exhibits/swept_parts.h"
 
 namespace Cooker {
 namespace {
@@ -25,8 +26,10 @@ constexpr std::array<float, 6> Outs{0, 0.05f, 0.1f, 0.2f, 0.3f, 0.45f};
 constexpr float LowestFoot = 0.02f;
 /// The gap between the top of the model and the label of the flag into the full-size scene.
 constexpr float EnterLabelGap = 0.03f;
-/// How far a sight line through a label is followed to see whether it meets the model.
+/// How far a sight line through a label is followed to see whether it meets the model, and how
+/// far apart such lines are across the label, finer than a thin part such as a blade.
 constexpr float SightReach = 4;
+constexpr float SightSpacing = 0.008f;
 /// A flag's anchor counts as in the surroundings when a surroundings mesh is the nearest
 /// surface within this many metres of it, or when it lies outside the table's copy.
 constexpr float SurfaceReach = 0.5f;
@@ -144,9 +147,10 @@ private:
     int Penalty(Vec3 anchor, const LabelBox& box) const {
         if (box.foot.y < LowestFoot) return BelowTop;
         int penalty = 0;
-        constexpr int Across = 5;
-        constexpr int High = 3;
-        for (const Vec3 sample : box.Samples(Across, High)) {
+        const auto count = [](float extent) {
+            return std::max(3, static_cast<int>(std::ceil(extent / SightSpacing)) + 1);
+        };
+        for (const Vec3 sample : box.Samples(count(box.width), count(box.height))) {
             const Vec3 sight = glm::normalize(sample - GalleryTable::Eyes);
             if (model.Occluded(GalleryTable::Eyes, sight, 0, SightReach)) {
                 penalty += OverModel;
@@ -211,7 +215,9 @@ void LayOutTable(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit,
     std::vector<TableLabel> labels;
     for (std::size_t i = 0; i < flags.size(); ++i)
         labels.push_back({&flags[i], LongestLabel(texts, flags[i].id), fixedLabels[i]});
-    const Modeller::RayScene placedModel{copy.Scaled(fit.scale).At(fit.offset).meshes};
+    // What the model sweeps through as it moves is as much in the way as the model itself.
+    const Modeller::RayScene placedModel{
+        WithSweptParts(copy, plan.motions).Scaled(fit.scale).At(fit.offset).meshes};
     TableLabels layout{placedModel, placed};
     const std::size_t enterLetters = EnterLetters(museum);
     // The largest text at which all fit, or else the one at which the fewest faults remain.

@@ -27,10 +27,11 @@ struct GalleryTable {
 /// Fits the table's copy (the model without surroundings and detail) inside the footprint,
 /// standing on the middle of the top, and lays out the table's flags: anchored at `table_NODE`
 /// where the model has it, else where the full-size flag is, and left off when that is out in
-/// the surroundings. Their labels stand above and around the model, clear of it and of each other
-/// as seen from the visitor, who reads their text at 0.75 degrees or more; `table_label` fixes
-/// one. The flag into the full-size scene stands above the middle of the model's front. Throws a
-/// Mistake at the exhibit's file when nothing is left for the table.
+/// the surroundings. Their labels stand above and around the model, clear of it (and of what its
+/// moving parts sweep through) and of each other as seen from the visitor, who reads their text at
+/// 0.75 degrees or more; `table_label` fixes one. The flag into the full-size scene stands above
+/// the middle of the model's front. Throws a Mistake at the exhibit's file when nothing is left for
+/// the table.
 void LayOutTable(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit,
                  const std::vector<ExhibitTexts>& texts, const MuseumIndex& museum,
                  const Modeller::Model& model, const Modeller::RayScene& solids);
