@@ -16,9 +16,7 @@ constexpr float VesselBase = 6.0f;
 constexpr float PedestalOuter = 6.6f, PedestalInner = 3.0f;
 constexpr float HallHalfWidth = 18, HallBack = 16, HallFront = -22, HallHeight = 31;
 constexpr float FeedwaterHeight = 13.4f, SteamNozzleHeight = 16.4f;  // above the vessel's base
-constexpr float GalleryTop = 15.0f;
-constexpr Vec3 GalleryCentre{2.0f, GalleryTop, -7.6f};
-constexpr float GallerySize = 3.2f;
+constexpr float WalkwayTop = 15.5f, WalkwayEnd = 3.2f, WalkwayZ = -5.0f, WalkwayWidth = 1.6f;
 
 Model Pedestal() {
     Model pedestal = Tube(PedestalOuter, PedestalInner, VesselBase, Concrete);
@@ -51,29 +49,28 @@ Model Lines() {
     return lines;
 }
 
-/// A steel gallery in front of the cut, at the height of the separators, its open side toward
-/// the vessel.
-Model Gallery() {
-    const float half = GallerySize / 2;
-    Model gallery = Box({GallerySize, 0.12f, GallerySize}, Steel).At(0, -0.12f, 0).As(Walkable);
-    for (const float dx : {-half + 0.1f, half - 0.1f}) {
-        for (const float dz : {-half + 0.1f, half - 0.1f})
-            gallery += Box({0.2f, GalleryTop - 0.12f, 0.2f}, GreyPaint).At(dx, -GalleryTop, dz);
-    }
-    // Railings on the three sides away from the vessel.
+/// A walkway out from the right wall at the height of the separators, its end open toward the
+/// vessel. It belongs to the hall, so the table leaves it off.
+Model Walkway() {
+    const float length = HallHalfWidth - WalkwayEnd;
+    const float middle = (HallHalfWidth + WalkwayEnd) / 2;
+    Model walkway = Box({length, 0.15f, WalkwayWidth}, Steel)
+                        .At(middle, WalkwayTop - 0.15f, WalkwayZ)
+                        .As(Walkable);
+    // A bracket into the wall under it, and railings along both sides and across its end.
+    walkway +=
+        Box({1.4f, 1.0f, 0.25f}, GreyPaint).At(HallHalfWidth - 0.7f, WalkwayTop - 1.15f, WalkwayZ);
     constexpr float Rail = 1.05f;
-    for (int i = 0; i < 5; ++i) {
-        const float along = -half + 0.05f + (GallerySize - 0.1f) * static_cast<float>(i) / 4;
-        gallery += Box({0.05f, Rail, 0.05f}, SafetyYellow).At(along, 0, half - 0.05f);
-        gallery += Box({0.05f, Rail, 0.05f}, SafetyYellow).At(half - 0.05f, 0, along);
-        gallery += Box({0.05f, Rail, 0.05f}, SafetyYellow).At(-half + 0.05f, 0, along);
-    }
-    gallery += Box({GallerySize, 0.05f, 0.05f}, SafetyYellow).At(0, Rail - 0.05f, half - 0.05f);
     for (const float side : {-1.0f, 1.0f}) {
-        gallery += Box({0.05f, 0.05f, GallerySize}, SafetyYellow)
-                       .At(side * (half - 0.05f), Rail - 0.05f, 0);
+        const float z = WalkwayZ + side * (WalkwayWidth / 2 - 0.04f);
+        for (float x = WalkwayEnd + 0.05f; x < HallHalfWidth; x += 1.5f)
+            walkway += Box({0.05f, Rail, 0.05f}, SafetyYellow).At(x, WalkwayTop, z);
+        walkway +=
+            Box({length, 0.05f, 0.05f}, SafetyYellow).At(middle, WalkwayTop + Rail - 0.05f, z);
     }
-    return gallery.TurnY(180).At(GalleryCentre);
+    walkway += Box({0.05f, 0.05f, WalkwayWidth}, SafetyYellow)
+                   .At(WalkwayEnd + 0.05f, WalkwayTop + 0.5f, WalkwayZ);
+    return walkway.As(Surroundings);
 }
 
 Model Hall() {
@@ -105,9 +102,9 @@ Model Hall() {
 ORVANTA_MODEL(bwr_reactor) {
     Model reactor = BoilingWaterVessel({}).At(0, VesselBase, 0) + Pedestal();
     reactor = reactor.Cut(FrontQuarter({0, 0, 0}));
-    reactor += Lines() + Gallery() + Hall();
+    reactor += Lines() + Walkway() + Hall();
     reactor.Anchor("below_vessel", {1.3f, 0, -1.3f});
-    reactor.Anchor("gallery_floor", GalleryCentre);
+    reactor.Anchor("walkway_end", {WalkwayEnd + 0.7f, WalkwayTop, WalkwayZ});
     return reactor;
 }
 

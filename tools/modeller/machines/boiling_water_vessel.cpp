@@ -129,7 +129,7 @@ Model Core(const Shape& s) {
         core += Box({Plate, GuideHeight, chord}, Steel, 0.004f).At(at, TopGuide, 0);
         core += Box({chord, GuideHeight, Plate}, Steel, 0.004f).At(0, TopGuide, at);
     }
-    core.Anchor("core", {1.0f, FuelBottom + FuelHeight * 0.55f, 0});
+    core.Anchor("core", {0.6f, FuelBottom + FuelHeight * 0.5f, 0});
     return core;
 }
 
@@ -159,7 +159,7 @@ Model Shroud(const Shape& s) {
     Append(head, Arc({0, ShroudTop + 0.1f}, {ShroudOuter - Thick, Rise - Thick}, 90, 0));
     head.push_back({ShroudInner, ShroudTop});
     shroud += Lathe(head, Steel);
-    shroud.Anchor("shroud", {ShroudOuter, 7.6f, 0});
+    shroud.Anchor("shroud", {ShroudOuter, ShroudTop - 0.5f, 0});
     return shroud;
 }
 
@@ -339,11 +339,11 @@ Model BoilingWaterVessel(const BoilingWaterVesselShape& shape) {
     const float step = 360.0f / static_cast<float>(shape.jetPumpPairs);
     for (int pair = 0; pair < shape.jetPumpPairs; ++pair)
         vessel += JetPumpPair(shape).TurnY(step * static_cast<float>(pair));
-    vessel.Anchor("jet_pump", {JetPumpRadius, 7.2f, 0});
+    vessel.Anchor("jet_pump", {JetPumpRadius, PumpDeck + 1.4f, 0});
     // The two loops leave the front right quarter free, where a cut looks in.
-    vessel += RecirculationLoop(shape, 40, 18, 62, step, 180);
+    // The front left loop comes first, so that its pump takes the plain anchor name.
     vessel += RecirculationLoop(shape, 240, 198, 262, 180 + step, 360);
-    vessel.Anchor("vessel", AroundAxis(200, Outer(shape), 11));
+    vessel += RecirculationLoop(shape, 40, 18, 62, step, 180);
     return vessel;
 }
 

@@ -20,7 +20,10 @@ struct BoilingWaterVesselShape {
 /// Standing on the bottom of its bottom head at the origin, about the y axis, uncut; the drives
 /// hang below the origin. The anchors "core", "shroud", "jet_pump", "steam_separator",
 /// "steam_dryer" and "control_rod_drive" stand where a cut of the front right quarter lays those
-/// parts open (on the planes x = 0 and z = 0); "feedwater" and "main_steam" on their nozzles.
+/// parts open (on the planes x = 0 and z = 0); "feedwater" and "main_steam" on their nozzles;
+/// "recirculation_pump" beside the front left loop's pump, which stands with the other 5.6 m out
+/// at the origin's height, so that whatever carries the vessel must reach that far. The pumps'
+/// shafts are the moving parts "recirculation_pump_shaft" and "recirculation_pump_shaft_2".
 Model BoilingWaterVessel(const BoilingWaterVesselShape& shape);
 
 /// A point at `radius` from the axis toward `yaw` degrees (0 is +z, 90 is +x), `height` up.
