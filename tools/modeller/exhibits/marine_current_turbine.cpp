@@ -243,6 +243,11 @@ Model SeaAndBed() {
     Model deep = Tube(SeaEdge + 1, SeaEdge, Ceiling - BedBase, DeepSea).At(0, BedBase, 0);
     deep += Tube(SeaEdge + 1, Window, 0.1f, DeepSea).At(0, Ceiling - 0.1f, 0);
     sea += deep.Painted(shade).As(Surroundings | NoCollision);
+    // A veil round the window's rim, so that the sky fades into the deep instead of ending.
+    constexpr float Rim = 10;
+    sea += Tube(Window + 0.5f, Window - Rim, 0.1f, SeaSurface)
+               .At(0, Ceiling - 0.1f, 0)
+               .As(Surroundings | NoCollision);
     // The surface: clear enough from above to make out the machine below.
     sea += Box({Far, 0.3f, Far}, SeaSurface).At(0, -0.3f, 0).As(Surroundings | NoCollision);
     return sea;
