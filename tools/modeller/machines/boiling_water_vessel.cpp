@@ -42,12 +42,15 @@ Model Bar(float radius, float bottom, float top, Material material, int sides = 
 }
 
 /// Points of an ellipse's quarter about `centre`, from `from` to `to` degrees (0 is outward).
+/// The poles lie on the axis exactly, so that the solid closes there without slivers.
 std::vector<Vec2> Arc(Vec2 centre, Vec2 axes, float from, float to, int steps = 12) {
     std::vector<Vec2> points;
     for (int i = 0; i <= steps; ++i) {
-        const float t =
-            Radians(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
-        points.push_back(centre + Vec2{axes.x * std::cos(t), axes.y * std::sin(t)});
+        const float degrees =
+            from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+        const bool pole = std::abs(std::abs(degrees) - 90) < 1e-3f;
+        const float t = Radians(degrees);
+        points.push_back(centre + Vec2{pole ? 0 : axes.x * std::cos(t), axes.y * std::sin(t)});
     }
     return points;
 }

@@ -194,7 +194,8 @@ Model Pressuriser(const Shape& s) {
     constexpr int Steps = 10;
     for (int i = 1; i <= Steps; ++i) {
         const float t = Radians(90.0f * static_cast<float>(i) / Steps);
-        bubble.push_back({(inner - 0.02f) * std::cos(t),
+        // The last point lies on the axis exactly, so that the top closes without slivers.
+        bubble.push_back({i == Steps ? 0 : (inner - 0.02f) * std::cos(t),
                           headStart + (VesselHead - VesselWall - 0.02f) * std::sin(t)});
     }
     pressuriser += Lathe(bubble, Steam);
