@@ -242,6 +242,20 @@ Model TurbineHall() {
     return hall;
 }
 
+/// The basin of water for the steam cycle and for washing the mirrors, walled above the ground.
+Model WaterBasin() {
+    constexpr Vec3 Size{12, 1.3f, 10};
+    constexpr float Wall = 0.3f;
+    Model basin = Box({Size.x, 0.2f, Size.z}, Concrete);
+    for (const float side : {-1.0f, 1.0f}) {
+        basin += Box({Size.x, Size.y, Wall}, Concrete).At(0, 0, side * (Size.z - Wall) / 2);
+        basin += Box({Wall, Size.y, Size.z}, Concrete).At(side * (Size.x - Wall) / 2, 0, 0);
+    }
+    basin +=
+        Box({Size.x - 2 * Wall, Size.y - 0.45f, Size.z - 2 * Wall}, OpenWater, 0).At(0, 0.2f, 0);
+    return basin;
+}
+
 /// A car of the plant's staff, for scale.
 Model Car() {
     Model car = Box({4.3f, 0.8f, 1.8f}, BluePaint).At(0, 0.35f, 0);
@@ -304,6 +318,7 @@ ORVANTA_MODEL(solar_tower) {
     hot.Anchor("hot_tank", {TankX, TankHeight - 2.4f, TankZ - TankRadius - 0.1f});
     plant += cold + hot + SteamGenerator() + PowerBlockLines() + TurbineHall();
     plant += Car().TurnY(80).At(-8, 0, -30);
+    plant += WaterBasin().At(-27, 0, -90);
     plant += Ground();
     plant.Anchor("yard", {6, 0, -52});
     return plant;
