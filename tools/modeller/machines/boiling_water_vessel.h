@@ -11,9 +11,8 @@ namespace Modeller {
 struct BoilingWaterVesselShape {
     float innerRadius = 3.2f;
     float wall = 0.18f;
-    float height = 22;  ///< From the bottom of the bottom head to the top of the top head.
-    int jetPumpPairs =
-        10;  ///< Each riser feeds two; the loops draw water between the pairs of ten.
+    float height = 22;         ///< From the bottom of the bottom head to the top of the top head.
+    int jetPumpPairs = 10;     ///< Two to a riser; the loops' nozzles sit between ten pairs.
     float coreRadius = 2.3f;   ///< Fuel bundles stand within this circle.
     float driveLength = 3.6f;  ///< Of the drives below the lowest point of the bottom head.
 };
