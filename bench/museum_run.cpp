@@ -1,13 +1,23 @@
 #include "museum_run.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/scene/find.h"
 #include "engine/scene/world.h"
+#include "game/gallery/gallery_model.h"
+#include "game/gallery/gallery_table.h"
 
 namespace Bench {
 namespace {
 
 constexpr double LongestLoad = 30;
+/// Nine tables, each loading after the one before and then growing its model.
+constexpr double LongestFilling = 60;
+/// After the last model has come: its growth, and its flags' fade.
+constexpr double GrowingTime = 1.5;
 constexpr std::string_view Loaded = "SceneLoaded";
 
 Orvanta::Options Headless(const std::filesystem::path& dataFolder) {
@@ -19,7 +29,8 @@ Orvanta::Options Headless(const std::filesystem::path& dataFolder) {
 
 }  // namespace
 
-MuseumRun::MuseumRun() : program(Headless(data.Path())) {
+MuseumRun::MuseumRun()
+    : program(Headless(data.Path())), script(std::make_unique<Orvanta::ScriptPlayer>(program)) {
     bool loaded = false;
     const Engine::SubscriptionId watch =
         program.GetTrace().written.Subscribe([&](const Orvanta::TraceLine& line) {
@@ -36,6 +47,27 @@ MuseumRun::MuseumRun() : program(Headless(data.Path())) {
 
 void MuseumRun::Step(int frames) {
     for (int i = 0; i < frames; ++i) program.Step();
+}
+
+void MuseumRun::StepUntil(const std::function<bool()>& done, double seconds,
+                          std::string_view what) {
+    for (int frame = 0; frame < seconds / Engine::World::FixedFrameTime; ++frame) {
+        if (done()) return;
+        program.Step();
+    }
+    if (!done()) throw std::runtime_error(fmt::format("{} within {} s", what, seconds));
+}
+
+void MuseumRun::FillTables() {
+    StepUntil(
+        [] {
+            const auto tables = Engine::FindAll<Game::GalleryTable>();
+            return !tables.empty() && std::ranges::all_of(tables, [](const auto* table) {
+                return table->LoadedGalleryModel() != nullptr;
+            });
+        },
+        LongestFilling, "the gallery's tables did not all fill");
+    Step(static_cast<int>(GrowingTime / Engine::World::FixedFrameTime));
 }
 
 }  // namespace Bench

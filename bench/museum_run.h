@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string_view>
+
 #include "app/program.h"
+#include "app/script/script_player.h"
 #include "scratch_folder.h"
 
 namespace Bench {
@@ -13,10 +18,17 @@ public:
     MuseumRun();
 
     void Step(int frames = 1);
+    /// Steps until `done` holds; throws, saying `what` did not happen, after `seconds`.
+    void StepUntil(const std::function<bool()>& done, double seconds, std::string_view what);
+    /// Steps until each table of the gallery shows its model, grown and with its flags.
+    void FillTables();
+    /// Plays script lines on the devices, as `orvanta --script` does.
+    void Play(std::string_view lines) { script->Play(lines); }
 
 private:
     ScratchFolder data;
     Orvanta::Program program;
+    std::unique_ptr<Orvanta::ScriptPlayer> script;
 };
 
 }  // namespace Bench

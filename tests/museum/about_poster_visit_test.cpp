@@ -15,9 +15,9 @@ TEST(AboutPosterVisit, TheControllerRaysAreOnOnlyNearThePoster) {
     Visit visit;
     visit.Play("until \"SceneLoaded\"\ninput controllers\nwait 0.1");
     EXPECT_FALSE(RaysOn());
-    visit.Play("head 0.6 1.65 1.2 25 0\nwait 0.1");
+    visit.Play("head -4.4 1.65 -2.2 180 0\nwait 0.1");
     EXPECT_TRUE(RaysOn());
-    visit.Play("head -0.5 1.65 -0.5 0 0\nwait 0.1");
+    visit.Play("head 0 1.65 0 0 0\nwait 0.1");
     EXPECT_FALSE(RaysOn());
 }
 

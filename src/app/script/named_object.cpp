@@ -49,11 +49,25 @@ Object& NamedObject(const std::string& name) {
     throw std::runtime_error("no active object is called '" + name + "'");
 }
 
-Engine::Vec3 PointOf(const Object& object) {
-    for (Engine::Component* component : object.GetComponentsInChildren<Engine::Component>()) {
-        if (const auto centre = CentreOf(*component)) return *centre;
+namespace {
+
+/// The centre of the first collider or graphic at or below `object`, in hierarchy order. It
+/// allocates nothing, since an aim asks for it every frame.
+std::optional<Engine::Vec3> FirstCentreBelow(const Object& object) {
+    for (const auto& component : object.Components()) {
+        if (const auto centre = CentreOf(*component)) return centre;
     }
-    return object.Position();
+    for (const auto& child : object.Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (const auto centre = FirstCentreBelow(*child)) return centre;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Engine::Vec3 PointOf(const Object& object) {
+    return FirstCentreBelow(object).value_or(object.Position());
 }
 
 }  // namespace Orvanta

@@ -37,6 +37,7 @@ void Input::Run(Phase phase) {
     pressed.reset();
     released.reset();
     mouseDelta = Vec2{0};
+    dragDelta.fill(Vec2{0});
     wheel = 0;
     AgeTouches();
 
@@ -64,7 +65,13 @@ bool Input::Apply(const Report& report) {
         return true;
     }
     case Report::Kind::Mouse:
-        if (mouseSeen) mouseDelta += report.value - mousePosition;
+        if (mouseSeen) {
+            const Vec2 moved = report.value - mousePosition;
+            mouseDelta += moved;
+            for (std::size_t button = 0; button < MouseButtons; ++button) {
+                if (held[KeySlots + button]) dragDelta[button] += moved;
+            }
+        }
         mousePosition = report.value;
         mouseSeen = true;
         return true;

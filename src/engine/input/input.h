@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <span>
@@ -33,6 +34,9 @@ public:
 
     Vec2 MousePosition() const { return mousePosition; }
     Vec2 MouseDelta() const { return mouseDelta; }
+    /// The part of this frame's motion that the mouse made while `button` was down, so that a
+    /// drag keeps every pixel even when its press and first moves come in one frame.
+    Vec2 DragDelta(MouseButton button) const { return dragDelta[ButtonIndex(button)]; }
     /// Notches turned this frame, positive away from the user.
     float Wheel() const { return wheel; }
     /// The wheel as an axis: a tenth a notch.
@@ -55,7 +59,8 @@ public:
 
 private:
     static constexpr std::size_t KeySlots = 256;
-    using Switches = std::bitset<KeySlots + 3>;
+    static constexpr std::size_t MouseButtons = 3;
+    using Switches = std::bitset<KeySlots + MouseButtons>;
 
     struct Report {
         enum class Kind { Switch, Mouse, Wheel, Touch, TouchEnd } kind;
@@ -65,7 +70,8 @@ private:
     };
 
     static std::size_t Slot(Key key) { return static_cast<std::size_t>(key) % KeySlots; }
-    static std::size_t Slot(MouseButton b) { return KeySlots + static_cast<std::size_t>(b); }
+    static std::size_t Slot(MouseButton b) { return KeySlots + ButtonIndex(b); }
+    static std::size_t ButtonIndex(MouseButton b) { return static_cast<std::size_t>(b); }
 
     void AgeTouches();
     /// False when the report has to wait for the next frame.
@@ -78,6 +84,7 @@ private:
     Switches held, pressed, released;
     Vec2 mousePosition{0};
     Vec2 mouseDelta{0};
+    std::array<Vec2, MouseButtons> dragDelta{};
     bool mouseSeen = false;
     float wheel = 0;
     std::vector<Touch> touches;

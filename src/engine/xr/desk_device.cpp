@@ -39,10 +39,7 @@ void DeskDevice::Look() {
     const Input& input = Use<Input>();
     Vec2 turn = Vec2{KeyAxis(Key::Left, Key::Right), KeyAxis(Key::Down, Key::Up)} * DegreesASecond *
                 Time::RealDelta();
-    // What moved in the frame of the press moved before it.
-    if (input.Held(MouseButton::Right) && !input.Pressed(MouseButton::Right)) {
-        turn += input.MouseDelta() * DegreesAPixel;
-    }
+    turn += input.DragDelta(MouseButton::Right) * DegreesAPixel;
     yaw = WrapDegrees(yaw + turn.x);
     pitch = std::clamp(pitch - turn.y, -SteepestPitch, SteepestPitch);
 }

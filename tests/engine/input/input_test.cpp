@@ -36,6 +36,26 @@ TEST_F(DeskInput, ReportsShowFromTheNextFrameAndNoPressIsLost) {
     EXPECT_EQ(input.MouseDelta(), Vec2(15, 8));
 }
 
+// A drag whose press, moves and release each share a frame with other moves keeps exactly the
+// motion made while the button was down.
+TEST_F(DeskInput, ADragCountsOnlyTheMotionWhileItsButtonIsDown) {
+    input.ReportMouse({0, 0});
+    Step();
+    input.ReportMouse({5, 0});
+    input.ReportButton(MouseButton::Right, true);
+    input.ReportMouse({25, 0});
+    Step();
+    EXPECT_EQ(input.MouseDelta(), Vec2(25, 0));
+    EXPECT_EQ(input.DragDelta(MouseButton::Right), Vec2(20, 0));
+    EXPECT_EQ(input.DragDelta(MouseButton::Left), Vec2(0, 0));
+    input.ReportMouse({45, 10});
+    input.ReportButton(MouseButton::Right, false);
+    input.ReportMouse({90, 10});
+    Step();
+    EXPECT_EQ(input.DragDelta(MouseButton::Right), Vec2(20, 10));
+    EXPECT_TRUE(input.Released(MouseButton::Right));
+}
+
 TEST_F(DeskInput, TouchesTakeTheLowestFreeIdsAndOneAloneIsTheLeftButton) {
     input.ReportTouch(1001, {10, 10});
     Step();

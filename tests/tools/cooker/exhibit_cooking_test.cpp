@@ -106,7 +106,7 @@ TEST_F(ExhibitCooking, PlanHoldsWhatTheSourcesTell) {
 
     // On the table a link within the table swaps the model, and one to another table leaves.
     ASSERT_EQ(plan->table.flags.size(), 6u);
-    EXPECT_EQ(plan->table.flags[3].modelName, "forge");
+    EXPECT_EQ(plan->table.flags[3].modelName, "forge_small");
     EXPECT_EQ(plan->table.flags[3].sceneName, "");
     EXPECT_EQ(plan->table.flags[4].sceneName, "dam");
     EXPECT_EQ(plan->table.flags[5].sceneName, "mill");

@@ -88,8 +88,9 @@ void AddModelCopies(Kitchen& kitchen, const Scenes::ExhibitPlan& plan, bool room
             kitchen.Make(address, key, make);
         });
     };
-    const Digest full = CopyKey("full size", hash);
-    add(plan.model, full, CopyMaker(model, Modeller::Bake));
+    const auto bake = room ? Modeller::BakeRoom : Modeller::Bake;
+    const Digest full = CopyKey(room ? "room" : "full size", hash);
+    add(plan.model, full, CopyMaker(model, bake));
     const Digest collision = CopyKey("collision", hash);
     add(plan.collisionModel, collision, CopyMaker(model, Modeller::MakeCollisionCopy));
     add(plan.navigation, Digest{"navigation 1", collision},
@@ -101,7 +102,7 @@ void AddModelCopies(Kitchen& kitchen, const Scenes::ExhibitPlan& plan, bool room
                                   .width = PictureWidth,
                                   .height = PictureHeight};
         add(location.picture, Digest{"location picture 1", full, view.eye, view.target},
-            PictureMaker(kitchen, model, Modeller::Bake, full, view));
+            PictureMaker(kitchen, model, bake, full, view));
     }
     if (room) return;
 

@@ -46,14 +46,19 @@ Scenes::FlagPlan OutlineFlag(const ExhibitSource& exhibit, const FlagSource& fla
     return plan;
 }
 
-/// On the table, a link to an exhibit of the same table swaps the model in place of leaving.
+/// On the table, a link to an exhibit of the same table swaps the model, which is that exhibit's
+/// table scene, in place of leaving.
 Scenes::FlagPlan OutlineTableFlag(const ExhibitSource& exhibit, const FlagSource& flag,
                                   const MuseumIndex& museum) {
     Scenes::FlagPlan plan{.id = flag.id, .speechId = SpeechId(exhibit.label, flag.id)};
     if (flag.link.empty()) return plan;
     const bool sameTable =
         museum.tableOfExhibit.at(flag.link) == museum.tableOfExhibit.at(exhibit.label);
-    (sameTable ? plan.modelName : plan.sceneName) = flag.link;
+    if (sameTable) {
+        plan.modelName = Scenes::TableSceneLabel(flag.link);
+    } else {
+        plan.sceneName = flag.link;
+    }
     return plan;
 }
 

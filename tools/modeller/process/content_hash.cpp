@@ -41,7 +41,7 @@ std::uint64_t ContentHash(const Model& model) {
     Hasher hasher;
     hasher.Add(Method);
     for (const std::size_t budget :
-         {FullSizeTriangles, TableTriangles, TableDraws, CollisionTriangles})
+         {FullSizeTriangles, RoomTriangles, TableTriangles, TableDraws, CollisionTriangles})
         hasher.Add(std::uint64_t{budget});
 
     hasher.Add(std::uint64_t{model.meshes.size()});

@@ -22,6 +22,7 @@ struct Baking {
 
 // A visitor stands among full-size machines: the shade of a hand's breadth to a stride reads.
 constexpr Baking FullSize{1.5f, 0.1f, 0.5f, FullSizeTriangles};
+constexpr Baking Room{1.5f, 0.1f, 0.5f, RoomTriangles};
 constexpr Baking Prop{0.5f, 0.15f, 1.5f, 25'000};
 // On the table the whole model is an arm's length, so the shade scales with it.
 constexpr Baking Table{std::numeric_limits<float>::max(), 0.05f, 0.5f, TableTriangles};
@@ -70,6 +71,8 @@ void KeepToDraws(Model& model) {
 }  // namespace
 
 Model Bake(const Model& model) { return Baked(model.Without(TableOnly), FullSize); }
+
+Model BakeRoom(const Model& model) { return Baked(model.Without(TableOnly), Room); }
 
 Model BakeProp(const Model& model) { return Baked(model.Without(TableOnly), Prop); }
 

@@ -7,6 +7,8 @@
 namespace Modeller {
 
 inline constexpr std::size_t FullSizeTriangles = 250'000;
+/// Less for a room, whose tables' models are seen with it.
+inline constexpr std::size_t RoomTriangles = 110'000;
 inline constexpr std::size_t TableTriangles = 25'000;
 inline constexpr std::size_t TableDraws = 5;
 inline constexpr std::size_t CollisionTriangles = 30'000;
@@ -18,7 +20,8 @@ inline constexpr std::string_view SurroundingsNode = "surroundings";
 /// the root, the surroundings and each moving node. The number of meshes is the number of draws.
 Model Bake(const Model& model);
 
-/// The same for a prop, whose faces are subdivided less.
+/// The same for a room, whose faces are subdivided less, and for a prop, less again.
+Model BakeRoom(const Model& model);
 Model BakeProp(const Model& model);
 
 /// Without surroundings and detail, simplified, baked and merged. Moving nodes beyond the draw

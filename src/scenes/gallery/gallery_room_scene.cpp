@@ -1,0 +1,128 @@
+#include "scenes/gallery/gallery_room_scene.h"
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collision_mesh.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/lighting.h"
+#include "engine/system/log.h"
+#include "game/core/app_scene.h"
+#include "game/flags/flags3d_managers_distance_switcher.h"
+#include "game/gallery/gallery_room.h"
+#include "game/level/location_target.h"
+#include "game/level/player_teleport_detector.h"
+#include "scenes/exhibits/exhibit_plan.h"
+#include "scenes/exhibits/planned_flags.h"
+#include "scenes/gallery/gallery_table_stand.h"
+#include "scenes/menus/about_poster.h"
+
+namespace Scenes {
+namespace {
+
+using namespace Engine;
+
+constexpr const char* PlanAddress = "rooms/gallery_room/plan.json";
+constexpr const char* TableBase = "props/gallery_table_base.glb";
+constexpr const char* TableTop = "props/gallery_table_top.glb";
+/// The sun shines through the roof, which is this deep at most, and not through the walls.
+constexpr float RoofDepth = 1.0f;
+
+struct RoomFiles {
+    std::shared_ptr<const ExhibitPlan> plan;
+    std::shared_ptr<const Model> model;
+    std::shared_ptr<const CollisionMesh> collision;
+    std::shared_ptr<const NavMesh> navigation;
+    TableLooks table;
+    std::vector<std::vector<SpritePtr>> icons;  ///< For each table, for each of its exhibits.
+};
+
+/// An exhibit's icon, or none with a warning, so that one bad exhibit leaves the others' buttons.
+SpritePtr IconOf(AssetStore& store, const std::string& label) {
+    try {
+        const auto plan = store.Get<ExhibitPlan>("exhibits/" + label + "/plan.json");
+        return store.Get<Sprite>(plan->icon);
+    } catch (const std::exception& error) {
+        Log::Warning("GalleryRoom: no icon for '{}': {}", label, error.what());
+        return nullptr;
+    }
+}
+
+RoomFiles ReadFiles(AssetStore& store, const GalleryPlan& gallery) {
+    RoomFiles files{.plan = store.Get<ExhibitPlan>(PlanAddress)};
+    files.model = store.Get<Model>(files.plan->model);
+    files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
+    files.navigation = store.Get<NavMesh>(files.plan->navigation);
+    files.table = {store.Get<Model>(TableBase), store.Get<Model>(TableTop)};
+    for (const GalleryTablePlan& table : gallery.tables) {
+        auto& icons = files.icons.emplace_back();
+        for (const std::string& label : table.exhibits) icons.push_back(IconOf(store, label));
+    }
+    return files;
+}
+
+void AddLocations(Object& root, const ExhibitPlan& plan, Game::GalleryRoom& room) {
+    Object& locations = root.AddChild("Locations");
+    for (std::size_t i = 0; i < plan.locations.size(); ++i) {
+        const LocationPlan& location = plan.locations[i];
+        Object& spot = locations.AddChild(location.id);
+        spot.SetLocalPose({location.spot.position, Yaw(location.spot.yaw)});
+        auto& target = spot.AddComponent<Game::LocationTarget>();
+        target.levelStartLocation = i == 0;
+        room.locationTargets.emplace_back(target);
+    }
+}
+
+void AddTables(Object& root, Object& hall, const GalleryPlan& gallery, const RoomFiles& files,
+               Game::GalleryRoom& room) {
+    for (std::size_t i = 0; i < gallery.tables.size(); ++i) {
+        const GalleryTablePlan& plan = gallery.tables[i];
+        const Object* place = FindBelow(hall, "table_" + plan.id);
+        if (!place) {
+            Log::Warning("GalleryRoom: the hall has no place 'table_{}'", plan.id);
+            continue;
+        }
+        Object& table = root.AddChild("Table " + plan.id);
+        table.SetWorldPose(place->WorldPose());
+        room.tableMenus.emplace_back(BuildGalleryTable(table, plan, files.table, files.icons[i]));
+    }
+}
+
+void BuildRoom(Object& root, const RoomFiles& files, const GalleryPlan& gallery,
+               const Edition& edition) {
+    const ExhibitPlan& plan = *files.plan;
+    root.AddChild("AppScene").AddComponent<Game::AppScene>();
+    root.AddChild("Lighting").AddComponent<Lighting>().environment =
+        Environment::Indoors(plan.wholeBounds, plan.wholeBounds.max.y - RoofDepth);
+
+    Object& hall = root.AddChild("Hall");
+    files.model->Place(hall);
+    Object& solid = root.AddChild("Collision");
+    solid.SetLayer(Layer::Named("Solid"));
+    solid.AddComponent<MeshCollider>().mesh = files.collision;
+    solid.AddComponent<NavMeshSurface>().mesh = files.navigation;
+
+    Object& controller = root.AddChild("Gallery Room");
+    auto& room = controller.AddComponent<Game::GalleryRoom>();
+    controller.AddComponent<Game::FLags3DManagersDistanceSwitcher>();
+    AddLocations(root, plan, room);
+    AddTables(root, hall, gallery, files, room);
+
+    if (const Object* place = FindBelow(hall, "about_poster")) {
+        Object& poster = root.AddChild("About Poster");
+        poster.SetWorldPose(place->WorldPose());
+        BuildAboutPoster(poster, edition.settings.productSite, edition.settings.makerSite);
+    }
+    root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
+}
+
+}  // namespace
+
+void AddGalleryRoom(Catalogue& catalogue, const GalleryPlan& gallery, const Edition& edition) {
+    catalogue.AddScene(GalleryRoomLabel, [gallery, edition](AssetStore& store) -> Recipe {
+        auto files = std::make_shared<const RoomFiles>(ReadFiles(store, gallery));
+        return
+            [files, gallery, edition](Object& root) { BuildRoom(root, *files, gallery, edition); };
+    });
+}
+
+}  // namespace Scenes
