@@ -7,6 +7,7 @@
 #include "game/core/app_scene.h"
 #include "game/core/scene_loader.h"
 #include "game/events/app_events.h"
+#include "game/gallery/gallery_room.h"
 #include "game/interaction/laser_pointer.h"
 #include "game/level/location_target.h"
 #include "game/localization/localizations.h"
@@ -16,7 +17,10 @@ namespace Game {
 
 App* App::Instance() { return Engine::FindCached<App>(); }
 
-void App::Awake() { Engine::KeepAcrossScenes(GetObject()); }
+void App::Awake() {
+    Engine::KeepAcrossScenes(GetObject());
+    GalleryRoom::ForgetVisits();
+}
 
 void App::Start() {
     const Localizations* localizations = Localizations::Instance();

@@ -15,6 +15,14 @@ namespace Game {
 
 using namespace Engine;
 
+void GalleryRoom::ForgetVisits() {
+    FirstLoad = true;
+    MaxSimultaneousModels = 0;
+    TableMenusActiveModelMapping.clear();
+    ClosestLocationTargetName.clear();
+    LastPlayerPosition = Vec3{0};
+}
+
 LocationTarget* GalleryRoom::GetStartupLocationTarget() {
     for (const Ref<LocationTarget>& target : locationTargets) {
         if (target && target->Name() == ClosestLocationTargetName) return target.Get();

@@ -32,6 +32,10 @@ public:
     /// World space.
     static inline Engine::Vec3 LastPlayerPosition{0};
 
+    /// Back to how a run begins; the application calls it when it starts, since one process may
+    /// hold several runs one after another.
+    static void ForgetVisits();
+
     std::vector<Engine::Ref<TableMenu>> tableMenus;  ///< In the order of the first visit.
     std::vector<Engine::Ref<LocationTarget>> locationTargets;
 

@@ -18,8 +18,8 @@ constexpr float RingWidth = 0.08f;
 constexpr float Lift = 0.01f;  ///< Above the floor, so that the two never fight over a pixel.
 constexpr float SignHeight = 1.5f;
 constexpr float MetresPerUnit = 0.001f;
-constexpr Vec2 SignSize{700, 170};
-constexpr float TextSize = 80;  ///< From 3 m, about 1.5 degrees tall.
+constexpr Vec2 SignSize{760, 130};
+constexpr float TextSize = 64;  ///< From 3 m, about 1.2 degrees tall.
 constexpr Color Glow = Color::FromHex(0x14B8E6);
 constexpr Color Sign = Color::FromBytes(17, 55, 64, 220);
 
@@ -53,6 +53,7 @@ void AddSign(Object& root) {
     label.SetBold(true);
     label.SetColor(Colors::White);
     label.SetAlignment(Anchor::Center);
+    label.SetWrapping(false);
     label.raycastTarget = false;
     text.AddComponent<Game::LocalizedText>("Exit.Gallery");
 }

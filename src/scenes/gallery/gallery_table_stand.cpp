@@ -13,7 +13,6 @@
 #include "game/gallery/table_menu_button_timer.h"
 #include "game/interaction/laser_pointer_interactable.h"
 #include "game/localization/localized_text.h"
-#include "game/player/enable_controller_ray_interactors.h"
 #include "scenes/exhibits/exhibit_plan.h"
 
 namespace Scenes {
@@ -41,8 +40,6 @@ constexpr float IconInset = 8, BarHeight = 8;
 constexpr Color Panel = Color::FromBytes(24, 32, 40, 240);
 constexpr Color Tile = Color::FromBytes(255, 255, 255, 28);
 constexpr Color Bar = Color::FromHex(0xF5A623);
-/// Where rays work the menu: a step in front of the table, at any height a visitor has.
-constexpr Vec3 ReachingArea{1.6f, 2.2f, 1.6f};
 
 Image& AddImage(Object& parent, const std::string& name, SpritePtr sprite, Color color) {
     auto& image = parent.AddChild(name).AddComponent<Image>();
@@ -143,15 +140,6 @@ Game::TableMenu& AddFascia(Object& top, const GalleryTablePlan& plan,
     return menu;
 }
 
-void AddReachingArea(Object& table) {
-    Object& area = table.AddChild("Reaching Area");
-    auto& volume = area.AddComponent<BoxCollider>();
-    volume.isTrigger = true;
-    volume.center = {0, ReachingArea.y / 2, FrontEdge - ReachingArea.z / 2};
-    volume.size = ReachingArea;
-    area.AddComponent<Game::EnableControllerRayInteractors>();
-}
-
 }  // namespace
 
 Game::TableMenu& BuildGalleryTable(Object& table, const GalleryTablePlan& plan,
@@ -167,7 +155,6 @@ Game::TableMenu& BuildGalleryTable(Object& table, const GalleryTablePlan& plan,
     height.playerHeightMax = TallEyes;
 
     auto& galleryTable = top.AddChild("Model").AddComponent<Game::GalleryTable>();
-    AddReachingArea(table);
     return AddFascia(top, plan, icons, galleryTable);
 }
 

@@ -31,11 +31,7 @@ protected:
     static constexpr std::array Tables{"A", "B", "C"};
 
     GalleryTest() {
-        GalleryRoom::FirstLoad = true;
-        GalleryRoom::MaxSimultaneousModels = 0;
-        GalleryRoom::TableMenusActiveModelMapping.clear();
-        GalleryRoom::ClosestLocationTargetName.clear();
-        GalleryRoom::LastPlayerPosition = Engine::Vec3{0};
+        GalleryRoom::ForgetVisits();
         Flags3DManager::Instances().clear();
         auto& catalogue = Engine::Use<Engine::Catalogue>();
         for (const char* model : Models) {
