@@ -1,7 +1,9 @@
 #include "museum_run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -20,24 +22,27 @@ constexpr double LongestFilling = 60;
 constexpr double GrowingTime = 1.5;
 constexpr std::string_view Loaded = "SceneLoaded";
 
-Orvanta::Options Headless(const std::filesystem::path& dataFolder) {
+Orvanta::Options Headless(const std::filesystem::path& dataFolder, MuseumRun::Loads loads) {
     Orvanta::Options options;
     options.headless = true;
     options.dataFolder = dataFolder;
+    options.steadyLoads = loads == MuseumRun::Loads::Steady;
     return options;
 }
 
 }  // namespace
 
-MuseumRun::MuseumRun()
-    : program(Headless(data.Path())), script(std::make_unique<Orvanta::ScriptPlayer>(program)) {
+MuseumRun::MuseumRun(Loads loads)
+    : loads(loads),
+      program(Headless(data.Path(), loads)),
+      script(std::make_unique<Orvanta::ScriptPlayer>(program)) {
     bool loaded = false;
     const Engine::SubscriptionId watch =
         program.GetTrace().written.Subscribe([&](const Orvanta::TraceLine& line) {
             if (line.kind == "event" && line.text.starts_with(Loaded)) loaded = true;
         });
     for (int frame = 0; frame < LongestLoad / Engine::World::FixedFrameTime; ++frame) {
-        program.Step();
+        Step();
         if (!loaded) continue;
         program.GetTrace().written.Unsubscribe(watch);
         return;
@@ -46,14 +51,26 @@ MuseumRun::MuseumRun()
 }
 
 void MuseumRun::Step(int frames) {
-    for (int i = 0; i < frames; ++i) program.Step();
+    for (int i = 0; i < frames; ++i) TimedStep();
+}
+
+double MuseumRun::TimedStep() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    program.Step();
+    const Clock::duration taken = Clock::now() - start;
+    if (loads == Loads::AsHeadset) {
+        std::this_thread::sleep_until(start +
+                                      std::chrono::duration<double>(Engine::World::FixedFrameTime));
+    }
+    return std::chrono::duration<double, std::milli>(taken).count();
 }
 
 void MuseumRun::StepUntil(const std::function<bool()>& done, double seconds,
                           std::string_view what) {
     for (int frame = 0; frame < seconds / Engine::World::FixedFrameTime; ++frame) {
         if (done()) return;
-        program.Step();
+        Step();
     }
     if (!done()) throw std::runtime_error(fmt::format("{} within {} s", what, seconds));
 }

@@ -14,10 +14,17 @@ namespace Bench {
 /// room with the player rig. Its data folder is a scratch one.
 class MuseumRun {
 public:
+    /// Steady: each load finishes on a fixed frame, waiting for its work if need be, as a
+    /// script's run does. As a headset: loads finish once their work is done, and each frame
+    /// takes the headset's frame time, so that the workers have it to work in.
+    enum class Loads { Steady, AsHeadset };
+
     /// Steps until the gallery room has loaded. Throws if it takes over half a minute.
-    MuseumRun();
+    explicit MuseumRun(Loads loads = Loads::Steady);
 
     void Step(int frames = 1);
+    /// One frame, and its milliseconds without the pause that paces it.
+    double TimedStep();
     /// Steps until `done` holds; throws, saying `what` did not happen, after `seconds`.
     void StepUntil(const std::function<bool()>& done, double seconds, std::string_view what);
     /// Steps until each table of the gallery shows its model, grown and with its flags.
@@ -27,6 +34,7 @@ public:
 
 private:
     ScratchFolder data;
+    Loads loads;
     Orvanta::Program program;
     std::unique_ptr<Orvanta::ScriptPlayer> script;
 };

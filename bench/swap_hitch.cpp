@@ -3,7 +3,6 @@
 
 #include "engine/scene/find.h"
 #include "engine/scene/scene.h"
-#include "frame_timing.h"
 #include "game/gallery/gallery_model.h"
 #include "game/gallery/gallery_table.h"
 #include "game/gallery/table_menu.h"
@@ -25,9 +24,10 @@ Game::TableMenu& MenuWithAChoice() {
     throw std::runtime_error("no table offers a second model");
 }
 
-/// The longest frame while a table swaps its model for another, as if its button were chosen.
+/// The longest frame while a table swaps its model for another, as if its button were chosen,
+/// with loads that finish as they would in a headset.
 double MeasureSwapHitch() {
-    MuseumRun run;
+    MuseumRun run{MuseumRun::Loads::AsHeadset};
     run.FillTables();
     run.Step(WarmUpFrames);
     Game::TableMenu& menu = MenuWithAChoice();
@@ -35,7 +35,8 @@ double MeasureSwapHitch() {
         return config.SceneName != menu.DefaultModelName();
     });
     menu.SelectButton(other->SceneName, true);
-    const std::vector<double> frames = TimeFrames(SwapFrames, [&run] { run.Step(); });
+    std::vector<double> frames;
+    for (int frame = 0; frame < SwapFrames; ++frame) frames.push_back(run.TimedStep());
     const Game::GalleryTable* table = menu.GalleryTable();
     if (!table->LoadedGalleryModel() ||
         table->LoadedGalleryModel()->GetObject().GetScene().Name() != other->SceneName) {

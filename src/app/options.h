@@ -27,6 +27,10 @@ struct Options {
     bool gizmos = false;
     std::string script;
     bool trace = false;
+    /// Headless: loads finish on a fixed frame, so that a script always gives one trace. Off,
+    /// they finish once their work is done, as with a headset, which is what a measurement of
+    /// frame times needs.
+    bool steadyLoads = true;
 };
 
 /// None after it has printed the help or the version. Throws `UsageError`.

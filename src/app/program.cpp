@@ -21,7 +21,8 @@ namespace {
 volatile std::sig_atomic_t signalled = 0;
 
 Engine::WorldSettings WorldSettingsFor(const Options& options) {
-    Engine::WorldSettings settings{ContentFolder(options), DataFolder(options), options.headless};
+    Engine::WorldSettings settings{ContentFolder(options), DataFolder(options),
+                                   options.headless && options.steadyLoads};
     if (!options.headless) settings.seed = std::random_device()();
     return settings;
 }
