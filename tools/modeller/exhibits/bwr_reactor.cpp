@@ -91,6 +91,8 @@ Model Hall() {
     }
     // A painted band at the height of a person makes the walls' size plain.
     walls += Box({width, 1.2f, 0.05f}, GreyPaint).At(0, 0, HallBack - 0.02f);
+    // The ceiling closes the hall, so that no sky shows above its walls.
+    walls += Box({width + 1, 0.5f, depth + 1}, Plaster.Shade(0.9f)).At(0, HallHeight, middle);
     hall += walls.As(Surroundings);
     return hall;
 }
