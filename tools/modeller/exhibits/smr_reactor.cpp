@@ -71,6 +71,8 @@ Model Hall() {
     }
     // A door at the floor shows the bay's size.
     walls += Box({1.0f, 2.1f, 0.1f}, DarkPaint).At(-6, 0, HallBack - 0.02f);
+    // The ceiling closes the hall, so that no sky shows above its walls.
+    walls += Box({width + 1, 0.5f, depth + 1}, Plaster.Shade(0.9f)).At(0, HallHeight, middle);
     return floor.As(Walkable | Surroundings) + walls.As(Surroundings);
 }
 
