@@ -2,6 +2,7 @@
 
 #include "engine/interaction/pointable_canvas.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -40,6 +41,16 @@ constexpr float IconInset = 8, BarHeight = 8;
 constexpr Color Panel = Color::FromBytes(24, 32, 40, 240);
 constexpr Color Tile = Color::FromBytes(255, 255, 255, 28);
 constexpr Color Bar = Color::FromHex(0xF5A623);
+
+// The stand behind the table that holds its title up, in metres, and the title in canvas units.
+constexpr float StandBehind = 0.75f;  ///< From the table's middle.
+constexpr float PostHeight = 2.6f, PostDiameter = 0.04f, PostSpread = 0.62f;
+constexpr Vec2 BoardSize{1.3f, 0.46f};
+constexpr float BoardDepth = 0.03f;
+constexpr float BoardMargin = 40;
+constexpr float StandTitleSize = 150;  ///< From 10 m, about 0.9 degrees tall.
+constexpr Color PostColor = Color::FromHex(0x9AA3AB);
+constexpr Color BoardColor = Color::FromHex(0x2B3440);
 
 Image& AddImage(Object& parent, const std::string& name, SpritePtr sprite, Color color) {
     auto& image = parent.AddChild(name).AddComponent<Image>();
@@ -142,6 +153,38 @@ Game::TableMenu& AddFascia(Object& top, const GalleryTablePlan& plan,
 
 }  // namespace
 
+/// Two posts behind the table that hold its title high, where it can be read across the room.
+void AddTitleStand(Object& table, const std::string& key) {
+    Object& stand = table.AddChild("Title Stand");
+    stand.SetLocalPosition({0, 0, StandBehind});
+    for (const float side : {-1.0f, 1.0f}) {
+        Object& post = stand.AddChild("Post");
+        post.SetLocalPosition({side * PostSpread, PostHeight / 2, 0});
+        post.SetLocalScale({PostDiameter, PostHeight / 2, PostDiameter});
+        AddMesh(post, Primitives::Cylinder(), Material::Lit(PostColor, 0.35f, 1));
+    }
+    Object& board = stand.AddChild("Board");
+    board.SetLocalPosition({0, PostHeight - BoardSize.y / 2, -PostDiameter});
+    board.SetLocalScale({BoardSize, BoardDepth});
+    AddMesh(board, Primitives::Box(), Material::Lit(BoardColor, 0.5f));
+
+    Object& canvas = stand.AddChild("Title");
+    canvas.SetLocalPosition(
+        {0, PostHeight - BoardSize.y / 2, -PostDiameter - BoardDepth / 2 - 0.002f});
+    canvas.SetLocalScale(MetresPerUnit);
+    canvas.AddComponent<Canvas>();
+    RectOf(canvas).SetSizeDelta(BoardSize / MetresPerUnit);
+    Object& text = canvas.AddChild("Text");
+    RectOf(text).Stretch(Vec2{BoardMargin});
+    auto& label = text.AddComponent<Label>();
+    label.SetFontSize(StandTitleSize);
+    label.SetBold(true);
+    label.SetColor(Colors::White);
+    label.SetAlignment(Anchor::Center);
+    label.raycastTarget = false;
+    text.AddComponent<Game::LocalizedText>(key);
+}
+
 Game::TableMenu& BuildGalleryTable(Object& table, const GalleryTablePlan& plan,
                                    const TableLooks& looks, const std::vector<SpritePtr>& icons) {
     looks.base->Place(table.AddChild("Base"));
@@ -155,6 +198,7 @@ Game::TableMenu& BuildGalleryTable(Object& table, const GalleryTablePlan& plan,
     height.playerHeightMax = TallEyes;
 
     auto& galleryTable = top.AddChild("Model").AddComponent<Game::GalleryTable>();
+    AddTitleStand(table, plan.titleKey);
     return AddFascia(top, plan, icons, galleryTable);
 }
 

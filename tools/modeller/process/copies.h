@@ -8,7 +8,7 @@ namespace Modeller {
 
 inline constexpr std::size_t FullSizeTriangles = 250'000;
 /// Less for a room, whose tables' models are seen with it.
-inline constexpr std::size_t RoomTriangles = 110'000;
+inline constexpr std::size_t RoomTriangles = 150'000;
 inline constexpr std::size_t TableTriangles = 25'000;
 inline constexpr std::size_t TableDraws = 5;
 inline constexpr std::size_t CollisionTriangles = 30'000;
