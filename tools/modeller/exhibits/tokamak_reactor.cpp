@@ -154,7 +154,9 @@ ORVANTA_MODEL(tokamak_reactor) {
     reactor.Anchor("blanket", right(60, 0.3f));
     reactor.Anchor("vacuum_vessel", front(35, 1.03f), 90);
     reactor.Anchor("divertor", front(-90, 1.4f), 90);
-    reactor.Anchor("toroidal_coil", AtYaw(TokamakCoilOuterRadius(fine), 220, midplane - 2), 220);
+    // The coil straight ahead, which the cut halves: its face is open to the hall and the balcony,
+    // where a coil standing whole would be seen only through the others.
+    reactor.Anchor("toroidal_coil", {Off, midplane, -(TokamakCoilOuterRadius(fine) - 0.3f)}, 90);
     return reactor;
 }
 
