@@ -80,9 +80,10 @@ Model Hall() {
         Box({width, 0.3f, depth}, DarkConcrete).At(0, -0.3f, middle).As(Walkable | Surroundings);
     Model walls = Box({width, HallHeight, 0.5f}, Plaster).At(0, 0, HallBack + 0.25f);
     walls += Box({width, HallHeight, 0.5f}, Plaster).At(0, 0, HallFront - 0.25f);
+    // The side walls run past the end walls' outer faces, so that no crack opens at the corners.
     for (const float side : {-1.0f, 1.0f}) {
-        walls +=
-            Box({0.5f, HallHeight, depth}, Plaster).At(side * (HallHalfWidth + 0.25f), 0, middle);
+        walls += Box({0.5f, HallHeight, depth + 1}, Plaster)
+                     .At(side * (HallHalfWidth + 0.25f), 0, middle);
         // Lamps high on the side walls light the vessel from both sides.
         for (float z = HallFront + 6; z < HallBack - 2; z += 9) {
             walls += Box({0.3f, 0.4f, 1.6f}, Lamplight)

@@ -59,8 +59,9 @@ Model Hall() {
     Model floor = Box({width, 0.3f, depth}, DarkConcrete).At(middleX, -0.3f, middleZ);
     Model walls = Box({width, HallHeight, 0.5f}, Plaster).At(middleX, 0, HallBack + 0.25f);
     walls += Box({width, HallHeight, 0.5f}, Plaster).At(middleX, 0, HallFront - 0.25f);
+    // The side walls run past the end walls' outer faces, so that no crack opens at the corners.
     for (const float x : {HallLeft - 0.25f, HallRight + 0.25f})
-        walls += Box({0.5f, HallHeight, depth}, Plaster).At(x, 0, middleZ);
+        walls += Box({0.5f, HallHeight, depth + 1}, Plaster).At(x, 0, middleZ);
     // A dado of darker paint, and lamps high on the side walls.
     walls += Box({width, 1.2f, 0.05f}, GreyPaint).At(middleX, 0, HallBack - 0.02f);
     for (const float x : {HallLeft + 0.15f, HallRight - 0.15f}) {

@@ -61,9 +61,10 @@ Model Hall() {
     // The bay's walls are lined with steel, as a reactor pool is.
     Model walls = Box({width, HallHeight, 0.5f}, Stainless.Shade(0.9f)).At(0, 0, HallBack + 0.25f);
     walls += Box({width, HallHeight, 0.5f}, Plaster).At(0, 0, HallFront - 0.25f);
+    // The side walls run past the end walls' outer faces, so that no crack opens at the corners.
     for (const float side : {-1.0f, 1.0f}) {
-        walls +=
-            Box({0.5f, HallHeight, depth}, Plaster).At(side * (HallHalfWidth + 0.25f), 0, middle);
+        walls += Box({0.5f, HallHeight, depth + 1}, Plaster)
+                     .At(side * (HallHalfWidth + 0.25f), 0, middle);
         for (float z = HallFront + 5; z < HallBack - 1; z += 7) {
             walls += Box({0.3f, 0.4f, 1.4f}, Lamplight)
                          .At(side * (HallHalfWidth - 0.15f), HallHeight - 5, z);
