@@ -21,7 +21,9 @@ constexpr float MetresPerUnit = 0.001f;
 constexpr Vec2 SignSize{760, 130};
 constexpr float TextSize = 64;  ///< From 3 m, about 1.2 degrees tall.
 constexpr Color Glow = Color::FromHex(0x14B8E6);
-constexpr Color Sign = Color::FromBytes(17, 55, 64, 220);
+constexpr float FaceGap = 0.01f;
+/// Opaque, so that the face behind does not show through.
+constexpr Color Sign = Color::FromBytes(17, 55, 64, 255);
 
 void AddRing(Object& root) {
     Object& ring = root.AddChild("Ring");
@@ -34,10 +36,12 @@ void AddRing(Object& root) {
     AddMesh(inner, Primitives::Cylinder(), Material::Lit(Color::FromHex(0x1D3B45), 0.8f));
 }
 
-void AddSign(Object& root) {
+/// A face of the sign, read by a visitor who looks along `facing`.
+void AddSignFace(Object& root, float facing) {
     Object& canvas = root.AddChild("Sign");
-    // Read from the object's +z side, where the visitor comes from.
-    canvas.SetLocalPose({{0, SignHeight, 0}, Yaw(180)});
+    // Each face stands a little toward its reader, so that the two never share a plane.
+    const Quat turn = Yaw(facing);
+    canvas.SetLocalPose({Vec3{0, SignHeight, 0} + turn * Vec3{0, 0, -FaceGap / 2}, turn});
     canvas.SetLocalScale(MetresPerUnit);
     canvas.AddComponent<Canvas>();
     RectOf(canvas).SetSizeDelta(SignSize);
@@ -56,6 +60,12 @@ void AddSign(Object& root) {
     label.SetWrapping(false);
     label.raycastTarget = false;
     text.AddComponent<Game::LocalizedText>("Exit.Gallery");
+}
+
+/// Two faces back to back, so that it reads the right way round from either side.
+void AddSign(Object& root) {
+    AddSignFace(root, 0);
+    AddSignFace(root, 180);
 }
 
 }  // namespace

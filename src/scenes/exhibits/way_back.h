@@ -7,7 +7,7 @@
 namespace Scenes {
 
 /// A teleport target on the floor, marked by a glowing ring and a sign, that carries the visitor
-/// to the scene `sceneName`. The sign is read from the object's +z side.
+/// to the scene `sceneName`. The sign reads from both sides.
 void BuildWayBack(Engine::Object& root, const std::string& sceneName);
 
 }  // namespace Scenes

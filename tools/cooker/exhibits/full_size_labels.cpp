@@ -95,8 +95,13 @@ private:
         if (Blocked(solids, corners[0], corners[2]) || Blocked(solids, corners[1], corners[3]))
             penalty += InSolid;
         if (Blocked(solids, box.foot, anchor, AnchorSpare)) penalty += LineThroughSolid;
+        // Hidden in part is hidden: the middle and every corner must be in sight.
         for (const Reader& reader : readers.all) {
-            if (Blocked(solids, reader.eye, box.Center())) penalty += HiddenFromLocation;
+            const bool hidden = Blocked(solids, reader.eye, box.Center()) ||
+                                std::ranges::any_of(corners, [&](Vec3 corner) {
+                                    return Blocked(solids, reader.eye, corner);
+                                });
+            if (hidden) penalty += HiddenFromLocation;
         }
         for (const auto& [eye, other] : placed) {
             const bool seenHere = std::ranges::any_of(

@@ -38,6 +38,8 @@ constexpr float BoundsMargin = 0.01f;
 constexpr int BelowTop = 1000;
 constexpr int OverModel = 100;
 constexpr int OverOtherLabel = 30;
+/// In front of the top's front edge, where the fascia with the menu stands.
+constexpr int PastFrontEdge = 30;
 constexpr int LineThroughModel = 5;
 
 struct Fit {
@@ -147,6 +149,9 @@ private:
     int Penalty(Vec3 anchor, const LabelBox& box) const {
         if (box.foot.y < LowestFoot) return BelowTop;
         int penalty = 0;
+        if (std::ranges::any_of(box.Corners(),
+                                [](Vec3 corner) { return corner.z < -GalleryTable::TopDepth / 2; }))
+            penalty += PastFrontEdge;
         const auto count = [](float extent) {
             return std::max(3, static_cast<int>(std::ceil(extent / SightSpacing)) + 1);
         };

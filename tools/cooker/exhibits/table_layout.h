@@ -14,7 +14,8 @@ namespace Cooker {
 struct GalleryTable {
     static constexpr float TopWidth = 1.2f;
     static constexpr float TopDepth = 0.8f;
-    static constexpr float VisitorFromEdge = 0.6f;
+    /// Where the gallery's spot in front of each table is.
+    static constexpr float VisitorFromEdge = 1.0f;
     static constexpr float EyesAboveTop = 0.8f;
     /// What a model may fill of it: the top less a margin, and no taller than this.
     static constexpr float FootprintWidth = 1.1f;
