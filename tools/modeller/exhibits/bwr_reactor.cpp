@@ -4,6 +4,7 @@
 #include "modeller/kit/pipe.h"
 #include "modeller/kit/regions.h"
 #include "modeller/machines/boiling_water_vessel.h"
+#include "modeller/machines/wall_walkway.h"
 #include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
 
@@ -49,30 +50,6 @@ Model Lines() {
     return lines;
 }
 
-/// A walkway out from the right wall at the height of the separators, its end open toward the
-/// vessel. It belongs to the hall, so the table leaves it off.
-Model Walkway() {
-    const float length = HallHalfWidth - WalkwayEnd;
-    const float middle = (HallHalfWidth + WalkwayEnd) / 2;
-    Model walkway = Box({length, 0.15f, WalkwayWidth}, Steel)
-                        .At(middle, WalkwayTop - 0.15f, WalkwayZ)
-                        .As(Walkable);
-    // A bracket into the wall under it, and railings along both sides and across its end.
-    walkway +=
-        Box({1.4f, 1.0f, 0.25f}, GreyPaint).At(HallHalfWidth - 0.7f, WalkwayTop - 1.15f, WalkwayZ);
-    constexpr float Rail = 1.05f;
-    for (const float side : {-1.0f, 1.0f}) {
-        const float z = WalkwayZ + side * (WalkwayWidth / 2 - 0.04f);
-        for (float x = WalkwayEnd + 0.05f; x < HallHalfWidth; x += 1.5f)
-            walkway += Box({0.05f, Rail, 0.05f}, SafetyYellow).At(x, WalkwayTop, z);
-        walkway +=
-            Box({length, 0.05f, 0.05f}, SafetyYellow).At(middle, WalkwayTop + Rail - 0.05f, z);
-    }
-    walkway += Box({0.05f, 0.05f, WalkwayWidth}, SafetyYellow)
-                   .At(WalkwayEnd + 0.05f, WalkwayTop + 0.5f, WalkwayZ);
-    return walkway.As(Surroundings);
-}
-
 Model Hall() {
     const float width = HallHalfWidth * 2, depth = HallBack - HallFront;
     const float middle = (HallBack + HallFront) / 2;
@@ -105,7 +82,14 @@ Model Hall() {
 ORVANTA_MODEL(bwr_reactor) {
     Model reactor = BoilingWaterVessel({}).At(0, VesselBase, 0) + Pedestal();
     reactor = reactor.Cut(FrontQuarter({0, 0, 0}));
-    reactor += Lines() + Walkway() + Hall();
+    reactor += Lines() +
+               WallWalkway({.wall = HallHalfWidth,
+                            .end = WalkwayEnd,
+                            .top = WalkwayTop,
+                            .z = WalkwayZ,
+                            .width = WalkwayWidth,
+                            .bracket = {1.4f, 1.0f, 0.25f}}) +
+               Hall();
     reactor.Anchor("below_vessel", {1.3f, 0, -1.3f});
     reactor.Anchor("walkway_end", {WalkwayEnd + 0.7f, WalkwayTop, WalkwayZ});
     return reactor;

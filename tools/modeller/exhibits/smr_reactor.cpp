@@ -2,6 +2,7 @@
 #include "modeller/kit/pipe.h"
 #include "modeller/kit/regions.h"
 #include "modeller/machines/integral_reactor_module.h"
+#include "modeller/machines/wall_walkway.h"
 #include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
 
@@ -28,30 +29,6 @@ Model Lines(const Model& module) {
         lines += Pipe({from, {-HallHalfWidth - 0.2f, from.y, from.z}}, radius, water, 16);
     }
     return lines.As(Surroundings);
-}
-
-/// A walkway out from the right wall at the height of the steam generator's top, its end open
-/// toward the module. It belongs to the bay, so the table leaves it off.
-Model Walkway() {
-    const float length = HallHalfWidth - WalkwayEnd;
-    const float middle = (HallHalfWidth + WalkwayEnd) / 2;
-    Model walkway = Box({length, 0.15f, WalkwayWidth}, Steel)
-                        .At(middle, WalkwayTop - 0.15f, WalkwayZ)
-                        .As(Walkable);
-    // Brackets into the wall under it, and railings along both sides and across its end.
-    walkway +=
-        Box({1.2f, 0.8f, 0.2f}, GreyPaint).At(HallHalfWidth - 0.6f, WalkwayTop - 0.95f, WalkwayZ);
-    constexpr float Rail = 1.05f;
-    for (const float side : {-1.0f, 1.0f}) {
-        const float z = WalkwayZ + side * (WalkwayWidth / 2 - 0.04f);
-        for (float x = WalkwayEnd + 0.05f; x < HallHalfWidth; x += 1.5f)
-            walkway += Box({0.05f, Rail, 0.05f}, SafetyYellow).At(x, WalkwayTop, z);
-        walkway +=
-            Box({length, 0.05f, 0.05f}, SafetyYellow).At(middle, WalkwayTop + Rail - 0.05f, z);
-    }
-    walkway += Box({0.05f, 0.05f, WalkwayWidth}, SafetyYellow)
-                   .At(WalkwayEnd + 0.05f, WalkwayTop + 0.5f, WalkwayZ);
-    return walkway.As(Surroundings);
 }
 
 Model Hall() {
@@ -84,7 +61,14 @@ Model Hall() {
 ORVANTA_MODEL(smr_reactor) {
     const Model module = IntegralReactorModule({});
     Model reactor = module.Cut(FrontQuarter({0, 0, 0}));
-    reactor += Lines(module) + Walkway() + Hall();
+    reactor += Lines(module) +
+               WallWalkway({.wall = HallHalfWidth,
+                            .end = WalkwayEnd,
+                            .top = WalkwayTop,
+                            .z = WalkwayZ,
+                            .width = WalkwayWidth,
+                            .bracket = {1.2f, 0.8f, 0.2f}}) +
+               Hall();
     reactor.Anchor("walkway_end", {WalkwayEnd + 0.7f, WalkwayTop, WalkwayZ});
     reactor.Anchor("core_view", {2.2f, 0, -3.2f});
     return reactor;
