@@ -23,10 +23,12 @@ constexpr float FoundationTop = 0.3f;
 constexpr float HubZ = -5.0f;  ///< The rotor stands this far ahead of the tower's axis.
 
 // The nacelle's cover, from the front wall that the shaft passes to the back wall.
-constexpr float CoverFront = -3.2f, CoverBack = 7.6f, CoverHalfWidth = 2.5f;
+constexpr float CoverFront = -3.2f, CoverBack = 7.6f, CoverHalfWidth = 2.9f;
 constexpr float CoverBottom = 96.9f, CoverTop = 102.4f, CoverWall = 0.08f;
 constexpr float BedplateTop = 98.2f;
-constexpr float WalkwayTop = 97.95f, WalkwayInner = -1.8f;
+// The deck stands high enough that the shafts turn at a visitor's eye height beside it.
+constexpr float WalkwayTop = 98.4f, WalkwayInner = -1.8f;
+constexpr float PlatformFront = CoverBack - 1.7f;  ///< The deck across the back, behind the train.
 
 constexpr Material TowerPaint = Paint(0xeef0ee);
 
@@ -94,26 +96,31 @@ Model NacelleInside() {
     // The cast bedplate carries the train and turns on the yaw bearing.
     const float bedplateDepth = BedplateTop - TowerTop - 0.35f;
     inside += Box({2.2f, bedplateDepth, 5.2f}, GreyPaint).At(0, TowerTop + 0.35f, -0.3f);
-    inside += Box({2.6f, 0.3f, CoverBack - 0.8f - 2.0f}, GreyPaint)
-                  .At(0, BedplateTop - 0.3f, (CoverBack - 0.8f + 2.0f) / 2);
+    inside += Box({2.6f, 0.3f, PlatformFront - 2.0f}, GreyPaint)
+                  .At(0, BedplateTop - 0.3f, (PlatformFront + 2.0f) / 2);
     inside += YawDrive({}).At(0, TowerTop, 0);
-    // The walkway beside the train and the platform behind it.
-    Model floor =
-        Box({CoverHalfWidth - CoverWall + WalkwayInner, 0.06f, CoverBack - CoverFront}, Steel)
-            .At((WalkwayInner - CoverHalfWidth + CoverWall) / 2, WalkwayTop - 0.06f,
-                (CoverFront + CoverBack) / 2);
-    floor += Box({CoverHalfWidth * 2 - 0.2f, 0.06f, 1.6f}, Steel)
-                 .At(0, WalkwayTop - 0.06f, CoverBack - 0.9f);
+    // The walkway beside the train and the platform behind it, raised on the cover's floor.
+    const float deckBase = CoverBottom + CoverWall, deckHeight = WalkwayTop - deckBase;
+    const float walkwayWidth = CoverHalfWidth - CoverWall + WalkwayInner;
+    Model floor = Box({walkwayWidth, deckHeight, PlatformFront - CoverFront - CoverWall}, Steel)
+                      .At(WalkwayInner - walkwayWidth / 2, deckBase,
+                          (CoverFront + CoverWall + PlatformFront) / 2);
+    const float platformDepth = CoverBack - CoverWall - PlatformFront;
+    floor += Box({(CoverHalfWidth - CoverWall) * 2, deckHeight, platformDepth}, Steel)
+                 .At(0, deckBase, PlatformFront + platformDepth / 2);
     inside += floor.As(Walkable);
-    // A railing keeps the visitor's walkway clear of the turning shafts.
+    // A railing along the walkway's edge keeps the visitor clear of the turning shafts.
+    const float railing = WalkwayInner - 0.05f;
     for (float z = CoverFront + 0.6f; z < CoverBack - 1.4f; z += 1.6f)
-        inside += Rod(0.025f, 1.05f, SafetyYellow).At(WalkwayInner + 0.05f, WalkwayTop, z);
+        inside += Rod(0.025f, 1.05f, SafetyYellow).At(railing, WalkwayTop, z);
     inside += Box({0.05f, 0.05f, CoverBack - CoverFront - 2.0f}, SafetyYellow)
-                  .At(WalkwayInner + 0.05f, WalkwayTop + 1.0f, (CoverFront + CoverBack) / 2 - 0.4f);
+                  .At(railing, WalkwayTop + 1.0f, (CoverFront + CoverBack) / 2 - 0.4f);
     // Converter and control cabinets at the back.
     inside += Box({1.6f, 2.0f, 0.6f}, GreyPaint).At(1.3f, WalkwayTop, CoverBack - 0.45f);
     inside += Box({1.2f, 2.0f, 0.6f}, DarkPaint).At(-1.5f, WalkwayTop, CoverBack - 0.45f);
-    inside.Anchor("nacelle_floor", {WalkwayInner - 0.35f, WalkwayTop, -1.0f}, 90);
+    // The visitor stands on the back platform at the walkway's end and looks along the train past
+    // the generator to the hub.
+    inside.Anchor("nacelle_floor", {WalkwayInner - 0.55f, WalkwayTop, CoverBack - 1.15f}, 180);
     return inside;
 }
 
@@ -177,7 +184,14 @@ Model Ground() {
         const float rise = std::clamp((distance - Flat) / 150, 0.0f, 1.0f);
         return rise * (2.5f * std::sin(p.x / 90) * std::cos(p.y / 130) + 2.5f) - 0.02f;
     };
-    Model ground = Terrain({Size, Size}, 64, height, -3, Grass).As(Surroundings | Walkable);
+    // Visitors walk only the middle, which takes in the meadow and the track. Both parts are cut
+    // from one ground, so that they meet exactly.
+    constexpr float Walked = 180;
+    const Region walked =
+        BoxRegion({{-Walked / 2, -10, -Walked / 2}, {Walked / 2, 10, Walked / 2}});
+    const Model whole = Terrain({Size, Size}, 64, height, -3, Grass);
+    Model ground = whole.Within(walked).As(Surroundings | Walkable);
+    ground += whole.Cut(walked, Grass).As(Surroundings);
     // The gravel pad and the track that service vans come up.
     ground += Box({16, 0.05f, 16}, TrackGravel).At(0, -0.02f, 0).As(Walkable);
     ground += Box({4, 0.05f, Track}, TrackGravel)
