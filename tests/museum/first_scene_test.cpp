@@ -47,7 +47,7 @@ TEST(FirstScene, TheLoadCycleTracesInOrderAndTheSameEveryTime) {
     }
     EXPECT_THAT(untimed, ElementsAre("event WillLoadScene gallery_room:skipFadeIn",
                                      "info Releasing Player instance before new level load.",
-                                     "info Scene [gallery_room] loaded",
+                                     "info Spawning robot.", "info Scene [gallery_room] loaded",
                                      "info Creating Player instance before new level load.",
                                      "event PlayerCreatedEvent", "event SceneLoaded gallery_room",
                                      "done until \"SceneLoaded\""));

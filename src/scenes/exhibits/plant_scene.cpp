@@ -9,6 +9,7 @@
 #include "game/level/player_teleport_detector.h"
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/exhibits/way_back.h"
+#include "scenes/robot/robot_spawn_point.h"
 
 namespace Scenes {
 namespace {
@@ -66,6 +67,8 @@ void BuildPlantScene(Object& root, const PlantFiles& files, const std::string& g
     Object& wayBack = root.AddChild("Way Back");
     wayBack.SetLocalPose({plan.exit.position, Yaw(plan.exit.yaw)});
     BuildWayBack(wayBack, gallerySceneName);
+
+    AddRobotSpawnPoint(root, plan.robot);
 }
 
 }  // namespace Scenes

@@ -15,6 +15,7 @@
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/gallery/gallery_table_stand.h"
 #include "scenes/menus/about_poster.h"
+#include "scenes/robot/robot_spawn_point.h"
 
 namespace Scenes {
 namespace {
@@ -113,6 +114,8 @@ void BuildRoom(Object& root, const RoomFiles& files, const GalleryPlan& gallery,
         BuildAboutPoster(poster, edition.settings.productSite, edition.settings.makerSite);
     }
     root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
+
+    AddRobotSpawnPoint(root, plan.robot);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "scenes/main/frame_rate_panel.h"
 #include "scenes/player/desk_card.h"
 #include "scenes/player/player_rig.h"
+#include "scenes/robot/robot_template.h"
 
 namespace Scenes {
 namespace {
@@ -44,6 +45,8 @@ void BuildMain(Object& root, const Edition& edition) {
     app.version = edition.version;
     app.playerPrefab = PlayerTemplate();
     app.flag3DPrefab = FlagTemplate();
+    app.robotCharacterPrefab = RobotTemplate();
+    app.robotXRInteractionPrefab = RobotInteractionTemplate();
     app.mockupPlayer = AddPersistent(root, "Placeholder Rig");
     BuildPlaceholderRig(*app.mockupPlayer);
 

@@ -1,5 +1,6 @@
 #include "game/robot/robot_face.h"
 
+#include "engine/timeline/director.h"
 #include "game/robot/robot_face_player.h"
 #include "game/robot/robot_face_track.h"
 #include "game/robot/robot_test.h"
@@ -141,6 +142,36 @@ TEST_F(Faces, VideoSignalsSwitchTheScreenAndAnyCellSwitchesItBack) {
     EXPECT_EQ(Cell(robot), -1);
     Robot::RobotSignals::InvokeSignal(Robot::RobotFacePlayer::RobotFacePlayerPlayebackCompleted);
     EXPECT_EQ(Cell(robot), 5);
+}
+
+// Played by a director, the track follows the timeline's clock: the stronger clip of a cross-fade
+// wins, the default face holds between clips, and once the director stops the face is free again.
+TEST_F(Faces, ADirectorPlaysTheTrackAlongItsTimeline) {
+    auto timeline = std::make_shared<Engine::Timeline>();
+    auto& track = timeline->AddTrack<Robot::RobotFaceTrack>(face);
+    track.AddClip({.start = 0, .duration = 1}, {{"", 31}});
+    track.AddClip({.start = 0.8, .duration = 1}, {{"Speaking", -1}});
+    track.AddClip({.start = 2.5, .duration = 0.5}, {{"", 14}});
+    auto& director = Engine::CreateObject("Director").AddComponent<Engine::Director>();
+    director.timeline = timeline;
+    director.Play();
+
+    Wait(0.5f);
+    EXPECT_EQ(Cell(robot), 31);
+    Wait(0.35f);
+    EXPECT_EQ(Cell(robot), 31) << "early in the cross-fade the first clip is stronger";
+    Wait(0.1f);
+    EXPECT_EQ(Cell(robot), 40) << "then the second";
+    face.SetFaceIndex(18);
+    Wait(1);
+    EXPECT_EQ(Cell(robot), 5) << "between clips";
+    Wait(0.75f);
+    EXPECT_EQ(Cell(robot), 14);
+    Wait(0.5f);
+    EXPECT_FALSE(director.IsPlaying());
+    face.SetFaceIndex(18);
+    Wait(0.1f);
+    EXPECT_EQ(Cell(robot), 18);
 }
 
 }  // namespace
