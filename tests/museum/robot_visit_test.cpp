@@ -1,10 +1,13 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/video/video_player.h"
 #include "game/interaction/laser_pointer_interactable.h"
 #include "game/player/player.h"
 #include "game/robot/robot_character.h"
+#include "game/robot/robot_face_player.h"
 #include "game/robot/robot_spawn_location.h"
 #include "game/robot/robot_xr_interaction.h"
 #include "support/media_files.h"
@@ -123,6 +126,31 @@ TEST(RobotVisit, TheVoiceIsClearAtTheFollowingDistance) {
     const float near = heard();
     ASSERT_GT(near, 0.01f);
     EXPECT_GT(far / near, 0.5f);
+}
+
+// The face screen, as wide as one cell of the atlas is tall by four to three, plays the short video
+// from the streaming assets, and the atlas comes back at its end.
+TEST(RobotVisit, TheFaceScreenPlaysTheWakingVideoAndReturnsToTheAtlas) {
+    Visit visit;
+    visit.Play("until \"SceneLoaded gallery_room\"\nwait 0.5");
+    const Robot::RobotFace& face = *Robot::RobotCharacter::Instance()->RobotFace();
+    const auto atlas = face.displayRenderer->FirstMaterial();
+    ASSERT_NE(atlas->baseMap, nullptr);
+    const auto fourByThree = [](Engine::PixelSize size) { return size.x * 3 == size.y * 4; };
+    EXPECT_TRUE(fourByThree(atlas->baseMap->Size())) << "cells as wide as the screen";
+
+    Robot::RobotFacePlayer* player = Robot::RobotFacePlayer::Instance();
+    ASSERT_NE(player, nullptr);
+    player->PlayStreamingAssetVideo("robot_wakes.mp4", false);
+    visit.Play("until \"RobotFacePlayer.FramesReady\" 2\nwait 0.5");
+    auto& video = *player->GetObject().GetComponent<Engine::VideoPlayer>();
+    video.RefreshTexture();  // As drawing would.
+    const auto shown = face.displayRenderer->FirstMaterial();
+    EXPECT_EQ(shown->baseMap, video.targetTexture);
+    EXPECT_TRUE(fourByThree(shown->baseMap->Size())) << "the video fills the screen";
+
+    visit.Play("until \"RobotFacePlayer.PlayebackCompleted\" 5");
+    EXPECT_EQ(face.displayRenderer->FirstMaterial(), atlas);
 }
 
 }  // namespace
