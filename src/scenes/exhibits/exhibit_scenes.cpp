@@ -27,6 +27,7 @@ SceneSource PlantSource(const std::string& label, const std::string& galleryScen
         files.model = store.Get<Model>(files.plan->model);
         files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
         files.navigation = store.Get<NavMesh>(files.plan->navigation);
+        files.robot = RobotFiles::Read(store);
         return [files, gallerySceneName](Object& root) {
             BuildPlantScene(root, files, gallerySceneName);
         };

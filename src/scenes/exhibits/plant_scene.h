@@ -6,6 +6,7 @@
 #include "engine/physics/collision_mesh.h"
 #include "engine/render/model.h"
 #include "scenes/exhibits/exhibit_plan.h"
+#include "scenes/robot/robot_files.h"
 
 namespace Scenes {
 
@@ -15,6 +16,7 @@ struct PlantFiles {
     std::shared_ptr<const Engine::Model> model;
     std::shared_ptr<const Engine::CollisionMesh> collision;
     std::shared_ptr<const Engine::NavMesh> navigation;
+    RobotFiles robot;
 };
 
 /// A plant at full size: its model with the parts that move, what stops rays and feet, the floor

@@ -15,6 +15,7 @@
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/gallery/gallery_table_stand.h"
 #include "scenes/menus/about_poster.h"
+#include "scenes/robot/robot_files.h"
 #include "scenes/robot/robot_spawn_point.h"
 
 namespace Scenes {
@@ -35,6 +36,7 @@ struct RoomFiles {
     std::shared_ptr<const NavMesh> navigation;
     TableLooks table;
     std::vector<std::vector<SpritePtr>> icons;  ///< For each table, for each of its exhibits.
+    RobotFiles robot;
 };
 
 /// An exhibit's icon, or none with a warning, so that one bad exhibit leaves the others' buttons.
@@ -54,6 +56,7 @@ RoomFiles ReadFiles(AssetStore& store, const GalleryPlan& gallery) {
     files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
     files.navigation = store.Get<NavMesh>(files.plan->navigation);
     files.table = {store.Get<Model>(TableBase), store.Get<Model>(TableTop)};
+    files.robot = RobotFiles::Read(store);
     for (const GalleryTablePlan& table : gallery.tables) {
         auto& icons = files.icons.emplace_back();
         for (const std::string& label : table.exhibits) icons.push_back(IconOf(store, label));

@@ -5,13 +5,13 @@
 #include "engine/video/video_player.h"
 #include "game/robot/robot_face.h"
 #include "game/robot/robot_face_player.h"
+#include "scenes/robot/robot_files.h"
 
 namespace Scenes {
 namespace {
 
 using namespace Engine;
 
-constexpr const char* AtlasAddress = "pictures/robot/face_atlas.png";
 /// The size of one atlas cell, 4 by 3 like the face videos.
 constexpr Vec2 ScreenSize{0.32f, 0.24f};
 /// Indoors the screen need not outshine the sun, so it glows a little less there.
@@ -30,7 +30,7 @@ void BuildFaceScreen(Object& screen) {
     Object& picture = screen.AddChild("Face");
     picture.SetLocalRotation(Yaw(180));
     picture.SetLocalScale({ScreenSize.x, ScreenSize.y, 1});
-    auto atlas = Material::Unlit(Colors::White, LoadAsset<Texture>(AtlasAddress));
+    auto atlas = Material::Unlit(Colors::White, LoadAsset<Texture>(RobotFaceAtlasAddress));
     atlas->name = "face atlas";
     atlas->baseMapScale = Vec2{Robot::RobotFace::Tiling};
     MeshRenderer& display = AddMesh(picture, Primitives::Quad(), atlas);

@@ -12,13 +12,12 @@
 #include "game/robot/robot_xr_interaction.h"
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/robot/robot_face_screen.h"
+#include "scenes/robot/robot_files.h"
 
 namespace Scenes {
 namespace {
 
 using namespace Engine;
-
-constexpr const char* BodyAddress = "props/robot_body.glb";
 
 // It keeps pace with a walking visitor, and turns itself: the agent only carries it.
 constexpr float WalkingSpeed = 1.4f;
@@ -74,7 +73,7 @@ void BuildRobot(Object& root) {
     auto& character = root.AddComponent<Robot::RobotCharacter>();
 
     Object& body = root.AddChild("Body");
-    if (const auto model = LoadAsset<Model>(BodyAddress)) model->Place(body);
+    if (const auto model = LoadAsset<Model>(RobotBodyAddress)) model->Place(body);
     AddMaterialSwitchers(body);
     character.bodyCenter = PartOf(body, "body_center");
     BuildFaceScreen(PartOf(body, "screen"));
