@@ -88,7 +88,7 @@ Model Arm(float side) {
                  Shell);
     arm += Lathe({{0, -0.06f}, {0.05f, -0.045f}, {0.06f, 0}, {0.05f, 0.04f}, {0, 0.055f}}, Trim)
                .At(0, -Length - 0.02f, 0);
-    return arm.TurnZ(side * 20).At(side * 0.2f, 0.56f, 0);
+    return arm.TurnZ(side * 28).At(side * 0.22f, 0.56f, 0);
 }
 
 /// A round head, a little wider than tall, its flat face toward +z with the dark screen.
