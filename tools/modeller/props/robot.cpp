@@ -106,6 +106,10 @@ Model Head() {
         head +=
             Cylinder(0.07f, 0.045f, Trim, 0.015f).TurnZ(-90 * side).At(side * ear, HeadCentre, 0);
     }
+    // A round badge on the back, which is what a visitor sees while it leads the way.
+    head += RoundedDisc(0.085f, 0.02f, 0.008f, Trim)
+                .TurnX(-90)
+                .At(0, HeadCentre, -HeadDepth / 2 + Embed);
     const float top = HeadCentre + HeadRadius - Embed;
     head += Cylinder(0.012f, 0.06f, Joint, 0.003f).At(0, top, -0.03f);
     head += Lathe({{0, -0.03f}, {0.025f, -0.018f}, {0.03f, 0}, {0.025f, 0.018f}, {0, 0.03f}}, Light)
