@@ -28,7 +28,8 @@ TEST_P(ReactorHall, IsRoofedOverItsWholeFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exhibits, ReactorHall,
-                         testing::Values("pwr_reactor", "bwr_reactor", "smr_reactor"));
+                         testing::Values("pwr_reactor", "bwr_reactor", "smr_reactor", "sf_reactor",
+                                         "tokamak_reactor"));
 
 }  // namespace
 }  // namespace Modeller
