@@ -44,11 +44,40 @@ void ExpectOneRobotAtTheSpawnPoint() {
     EXPECT_NE(interaction->GetObject().GetComponent<Game::LaserPointerInteractable>(), nullptr);
 }
 
+/// The materials of the robot's renderers, but for its face screen.
+std::vector<std::shared_ptr<Engine::Material>> BodyMaterials(const Robot::RobotCharacter& robot) {
+    std::vector<std::shared_ptr<Engine::Material>> materials;
+    for (const auto* renderer : robot.GetObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
+        if (renderer != robot.RobotFace()->displayRenderer.Get()) {
+            materials.insert(materials.end(), renderer->materials.begin(),
+                             renderer->materials.end());
+        }
+    }
+    return materials;
+}
+
+// It comes out in its exterior materials, and its shell can take the interior ones and go back.
 TEST(RobotVisit, TheRobotStandsAtItsSpawnPointInTheGallery) {
     Visit visit;
     visit.Play("until \"SceneLoaded gallery_room\"\nwait 0.5");
     EXPECT_EQ(visit.Count("Spawning robot."), 1);
     ExpectOneRobotAtTheSpawnPoint();
+
+    Robot::RobotCharacter& robot = *Robot::RobotCharacter::Instance();
+    const auto exterior = BodyMaterials(robot);
+    robot.SetInteriorMaterial();
+    const auto interior = BodyMaterials(robot);
+    ASSERT_EQ(interior.size(), exterior.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < exterior.size(); ++i) {
+        if (interior[i] == exterior[i]) continue;
+        ++changed;
+        EXPECT_EQ(interior[i]->shader, Engine::Shader::Lit)
+            << "only shaded parts change, and the glowing ones keep their light";
+    }
+    EXPECT_GT(changed, 0);
+    robot.SetMaterialFromLevelEnvironment();
+    EXPECT_EQ(BodyMaterials(robot), exterior);
 }
 
 class EachPlantsRobot : public ::testing::TestWithParam<const char*> {};

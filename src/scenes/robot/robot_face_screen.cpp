@@ -12,7 +12,7 @@ namespace {
 
 using namespace Engine;
 
-/// The size of one atlas cell, 4 by 3 like the face videos.
+/// Metres, in the shape of one atlas cell: 4 by 3, like the face videos.
 constexpr Vec2 ScreenSize{0.32f, 0.24f};
 /// Indoors the screen need not outshine the sun, so it glows a little less there.
 constexpr Color InteriorTint = Color::FromHex(0xD9D9D9);
