@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/app_scene.h"
 #include "game/flags/flags3d_manager.h"
 #include "game/level/location_target.h"
@@ -18,6 +19,8 @@ using namespace Engine;
 
 /// Indoors, the sun's shadows come only from what stands above the exhibit's own top.
 constexpr float CeilingAboveTop = 0.5f;
+/// The node of the full-size copy that carries the surroundings: for an indoor plant, its hall.
+constexpr std::string_view HallNode = "surroundings";
 
 void AddLighting(Object& root, const ExhibitPlan& plan) {
     auto& lighting = root.AddChild("Lighting").AddComponent<Lighting>();
@@ -36,6 +39,15 @@ void AddLocations(Object& root, const ExhibitPlan& plan) {
     }
 }
 
+/// Indoors the sun stands for the hall's even light, so the hall's own walls cast no shadow of
+/// it: only the machine does, onto the floor.
+void KeepHallShadeless(Object& model) {
+    Object* hall = FindBelow(model, HallNode);
+    if (!hall) return;
+    for (MeshRenderer* renderer : hall->GetComponentsInChildren<MeshRenderer>())
+        renderer->castsShadows = false;
+}
+
 std::vector<Vec3> Eyes(const ExhibitPlan& plan) {
     std::vector<Vec3> eyes;
     for (const LocationPlan& location : plan.locations) eyes.push_back(location.view.eye);
@@ -52,6 +64,7 @@ void BuildPlantScene(Object& root, const PlantFiles& files, const std::string& g
     Object& model = root.AddChild(plan.label);
     files.model->Place(model);
     AddMovingParts(model, plan.motions);
+    if (plan.indoor) KeepHallShadeless(model);
 
     Object& solid = root.AddChild("Collision");
     solid.SetLayer(Layer::Named("Solid"));
