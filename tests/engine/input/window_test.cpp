@@ -101,8 +101,11 @@ Color32 PixelOnScreen(Display* display, ::Window window, int x, int y) {
     return {std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel), 255};
 }
 
+/// How the process of a visit ends.
+enum VisitExit { Shown = 0, Faulty = 1, ServerLost = 3 };
+
 /// The exit status of the process that visits the window, and whether the visit has ended.
-int visitOutcome = 1;
+int visitOutcome = Faulty;
 bool visitEnded = false;
 
 /// Plays a visit to a real window, and says what went wrong, if anything.
@@ -159,29 +162,41 @@ std::string VisitWindow(const std::string& displayName) {
     return problems;
 }
 
+/// Plays the visit in a process of its own, since the window has to be that process's first GL
+/// context, on an X server of its own.
+int VisitInOwnProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        // The graphics driver may still hold a connection of its own when the server goes at
+        // the end; noticing that must not turn the visit's outcome into a failure.
+        XSetIOErrorHandler([](Display*) -> int {
+            if (!visitEnded) std::fputs("the connection to the X server broke\n", stderr);
+            std::_Exit(visitEnded ? visitOutcome : ServerLost);
+        });
+        {
+            const VirtualDisplay display;
+            const std::string problems =
+                display.name.empty() ? "Xvfb does not start" : VisitWindow(display.name);
+            std::fputs(problems.c_str(), stderr);
+            visitOutcome = problems.empty() ? Shown : Faulty;
+            visitEnded = true;
+        }
+        std::_Exit(visitOutcome);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return Faulty;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : Faulty;
+}
+
 TEST(DesktopWindow, ShowsTheWorldFollowsAResizeAndTheMouseAndQuitsWhenClosed) {
     if (std::system("command -v Xvfb >/dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
-    // The window has to be the process's first GL context, so it opens in a process of its own.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            // The graphics driver may still hold a connection of its own when the server goes;
-            // noticing that must not turn the visit's outcome into a failure.
-            XSetIOErrorHandler([](Display*) -> int {
-                if (!visitEnded) std::fputs("the connection to the X server broke", stderr);
-                std::_Exit(visitOutcome);
-            });
-            std::string problems;
-            {
-                const VirtualDisplay display;
-                problems = display.name.empty() ? "Xvfb does not start" : VisitWindow(display.name);
-                std::fputs(problems.c_str(), stderr);
-                visitOutcome = problems.empty() ? 0 : 1;
-                visitEnded = true;
-            }
-            std::_Exit(visitOutcome);
-        },
-        testing::ExitedWithCode(0), "");
+    // A machine under full load has lost a virtual X server in mid-visit, which tells nothing of
+    // the window, so such a visit is played again, up to three times.
+    constexpr int Attempts = 3;
+    int outcome = ServerLost;
+    for (int attempt = 0; attempt < Attempts && outcome == ServerLost; ++attempt)
+        outcome = VisitInOwnProcess();
+    EXPECT_EQ(outcome, Shown);
 }
 
 }  // namespace
