@@ -1,8 +1,5 @@
 #include "engine/input/window.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,71 +14,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-extern char** environ;
-
 namespace Engine {
 namespace {
-
-/// An X server of its own, without a screen, for as long as it lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        // A busy machine may keep a new server from answering for a while; try afresh then.
-        constexpr int Attempts = 3;
-        for (int attempt = 0; attempt < Attempts && name.empty(); ++attempt) {
-            Start();
-            if (!name.empty() && !Answers()) Stop();
-        }
-    }
-    ~VirtualDisplay() { Stop(); }
-
-    std::string name;  ///< Empty when no server could start.
-
-private:
-    void Start() {
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        const std::string fd = std::to_string(ready[1]);
-        const char* arguments[]{"Xvfb",        "-displayfd", fd.c_str(), "-screen",  "0",
-                                "1024x768x24", "-nolisten",  "tcp",      "-noreset", nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&server, "Xvfb", &actions, nullptr, const_cast<char**>(arguments),
-                         environ) != 0)
-            server = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        char number[16]{};
-        if (server && read(ready[0], number, sizeof number - 1) > 0)
-            name = ":" + std::string{number, std::strcspn(number, "\n")};
-        close(ready[0]);
-        if (name.empty()) Stop();
-    }
-
-    void Stop() {
-        name.clear();
-        if (server == 0) return;
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-        server = 0;
-    }
-
-    bool Answers() const {
-        constexpr int Tries = 100;
-        for (int i = 0; i < Tries; ++i) {
-            if (Display* display = XOpenDisplay(name.c_str())) {
-                XCloseDisplay(display);
-                return true;
-            }
-            usleep(100'000);
-        }
-        return false;
-    }
-
-    pid_t server = 0;
-};
 
 /// The window of this process, as the X server knows it.
 ::Window XWindowOf(SDL_Window* window) {
@@ -102,7 +36,7 @@ Color32 PixelOnScreen(Display* display, ::Window window, int x, int y) {
 }
 
 /// How the process of a visit ends.
-enum VisitExit { Shown = 0, Faulty = 1, ServerLost = 3 };
+enum VisitExit { Shown = 0, Faulty = 1 };
 
 /// The exit status of the process that visits the window, and whether the visit has ended.
 int visitOutcome = Faulty;
@@ -110,7 +44,6 @@ bool visitEnded = false;
 
 /// Plays a visit to a real window, and says what went wrong, if anything.
 std::string VisitWindow(const std::string& displayName) {
-    setenv("DISPLAY", displayName.c_str(), 1);
     Testing::TemporaryFolder content, data;
     World world{{.contentFolder = content.Path(), .dataFolder = data.Path()}};
     Use<Screen>().size = {320, 240};
@@ -163,24 +96,20 @@ std::string VisitWindow(const std::string& displayName) {
 }
 
 /// Plays the visit in a process of its own, since the window has to be that process's first GL
-/// context, on an X server of its own.
-int VisitInOwnProcess() {
+/// context.
+int VisitInOwnProcess(const std::string& displayName) {
     const pid_t child = fork();
     if (child == 0) {
-        // The graphics driver may still hold a connection of its own when the server goes at
-        // the end; noticing that must not turn the visit's outcome into a failure.
+        // The graphics driver may still hold a connection of its own when the visit has closed
+        // its window; noticing that must not turn the visit's outcome into a failure.
         XSetIOErrorHandler([](Display*) -> int {
             if (!visitEnded) std::fputs("the connection to the X server broke\n", stderr);
-            std::_Exit(visitEnded ? visitOutcome : ServerLost);
+            std::_Exit(visitOutcome);
         });
-        {
-            const VirtualDisplay display;
-            const std::string problems =
-                display.name.empty() ? "Xvfb does not start" : VisitWindow(display.name);
-            std::fputs(problems.c_str(), stderr);
-            visitOutcome = problems.empty() ? Shown : Faulty;
-            visitEnded = true;
-        }
+        const std::string problems = VisitWindow(displayName);
+        std::fputs(problems.c_str(), stderr);
+        visitOutcome = problems.empty() ? Shown : Faulty;
+        visitEnded = true;
         std::_Exit(visitOutcome);
     }
     int status = 0;
@@ -188,15 +117,11 @@ int VisitInOwnProcess() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : Faulty;
 }
 
+// It runs on an X server of its own, which tests/CMakeLists.txt starts for it.
 TEST(DesktopWindow, ShowsTheWorldFollowsAResizeAndTheMouseAndQuitsWhenClosed) {
-    if (std::system("command -v Xvfb >/dev/null") != 0) GTEST_SKIP() << "Xvfb is not installed";
-    // A machine under full load has lost a virtual X server in mid-visit, which tells nothing of
-    // the window, so such a visit is played again, up to three times.
-    constexpr int Attempts = 3;
-    int outcome = ServerLost;
-    for (int attempt = 0; attempt < Attempts && outcome == ServerLost; ++attempt)
-        outcome = VisitInOwnProcess();
-    EXPECT_EQ(outcome, Shown);
+    const char* display = std::getenv("DISPLAY");
+    if (!display) GTEST_SKIP() << "there is no X display";
+    EXPECT_EQ(VisitInOwnProcess(display), Shown);
 }
 
 }  // namespace
