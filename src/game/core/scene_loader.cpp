@@ -1,6 +1,7 @@
 #include "game/core/scene_loader.h"
 
 #include "engine/assets/catalogue.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/scene/find.h"
 #include "engine/system/log.h"
 #include "game/core/app.h"
@@ -21,7 +22,12 @@ void ReleasePlayer() {
     Log::Info("Releasing Player instance before new level load.");
     if (App* app = App::Instance()) app->ReleasePlayer();
     // The old rig lasts to the end of this frame.
-    if (Player* player = Player::Instance()) player->SwitchControllerRaysOff();
+    if (Player* player = Player::Instance()) {
+        player->SwitchControllerRaysOff();
+        // Its ears go with it: the old scene stands, and may speak, until the new one replaces it,
+        // and none of that is heard in the dark. Waking the next rig lets the sound back in.
+        AudioListener::SetVolume(0);
+    }
 }
 
 void CreateDarkPlayer(bool sceneChanged) {
