@@ -1,6 +1,7 @@
 #include <fstream>
 #include <ranges>
 
+#include "app/folders.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
@@ -76,10 +77,10 @@ std::string ReadJourney(const std::string& name) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-/// A visit that hears the mix and keeps a witness across scene loads.
+/// A visit in English that hears the mix and keeps a witness across scene loads.
 class HeardVisit : public ::testing::Test {
 protected:
-    HeardVisit() {
+    HeardVisit() : visit(English()) {
         EXPECT_TRUE(Engine::Use<Engine::Audio>().OpenLoopback());
         Engine::Object& object = Engine::CreateObject("Witness");
         Engine::KeepAcrossScenes(object);
@@ -106,6 +107,13 @@ protected:
 
     Visit visit;
     Witness* witness = nullptr;
+
+private:
+    static Orvanta::Options English() {
+        Orvanta::Options options;
+        options.locale = "en";
+        return options;
+    }
 };
 
 constexpr float SilenceThreshold = 0.005f;
@@ -134,6 +142,9 @@ TEST_F(HeardVisit, TheRobotSaysAFlagsTextWithItsFaceAndStopsWhenTold) {
         EXPECT_EQ(clip, witness->completed.front());
     }
     const float length = witness->completed.front()->Length();
+    const auto recording = Engine::AudioClip::Decode(
+        Orvanta::ContentFolder({}) / "Assets/Game/Audio/en/pwr_npp/turbine_hall.mp3");
+    EXPECT_EQ(length, recording->Length());
     EXPECT_NEAR(ends[0] - flags[0], length, 0.1) << "the whole of it";
 
     // While it spoke, the mouth moved with its loudness, and the mix carried it.
