@@ -11,7 +11,7 @@ void AddMuseumScenes(Engine::Catalogue& catalogue, const Edition& edition) {
                             [edition](Engine::Object& root) { BuildMain(root, edition); });
     const GalleryPlan gallery = GalleryPlan::Load();
     AddGalleryRoom(catalogue, gallery, edition);
-    AddExhibitScenes(catalogue, gallery, GalleryRoomLabel);
+    AddExhibitScenes(catalogue, gallery, GalleryRoomLabel, edition.locale);
 }
 
 }  // namespace Scenes

@@ -20,6 +20,9 @@ namespace Scenes {
 NLOHMANN_JSON_SERIALIZE_ENUM(MotionPlan::Kind, {{MotionPlan::Kind::Spin, "spin"},
                                                 {MotionPlan::Kind::Swing, "swing"},
                                                 {MotionPlan::Kind::Slide, "slide"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(LevelScript, {{LevelScript::None, ""},
+                                           {LevelScript::WindTurbine, "wind_turbine"},
+                                           {LevelScript::PwrReactorHall, "pwr_reactor_hall"}})
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SpotPlan, position, yaw)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewPlan, eye, target)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocationPlan, id, nameKey, categoryKey, picture, spot, view)
@@ -34,8 +37,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewerPlan, defaultView, minDistance, maxDist
                                    subtitles)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ExhibitPlan, label, folder, titleKey, indoor, bounds,
                                    wholeBounds, model, tableModel, collisionModel, icon, navigation,
-                                   categoryKeys, locations, robot, exit, motions, flags, table,
-                                   viewer)
+                                   categoryKeys, locations, robot, exit, motions, flags,
+                                   levelScript, remarkSpeechId, table, viewer)
 
 std::shared_ptr<ExhibitPlan> ExhibitPlan::Decode(const std::filesystem::path& file) {
     const std::optional<std::string> text = Engine::ReadFile(file);

@@ -103,6 +103,9 @@ struct ViewerPlan {
     std::vector<SubtitlePlan> subtitles;
 };
 
+/// The script of a plant's own that its scene carries.
+enum class LevelScript { None, WindTurbine, PwrReactorHall };
+
 /// All that the cooker has worked out about an exhibit or a room: plan.json in exhibits/LABEL or
 /// rooms/LABEL, beside its models. Places are in the full-size model's space unless said otherwise.
 /// A room has no flags, table or viewer.
@@ -128,6 +131,8 @@ struct ExhibitPlan final : Engine::Asset {
 
     std::vector<MotionPlan> motions;
     std::vector<FlagPlan> flags;
+    LevelScript levelScript = LevelScript::None;
+    std::string remarkSpeechId;  ///< The robot's remark for the script, as a flag's; or empty.
     TablePlan table;
     ViewerPlan viewer;
 

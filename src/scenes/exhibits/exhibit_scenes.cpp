@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collision_mesh.h"
 #include "engine/render/model.h"
+#include "game/flags/robot_audio_address.h"
 #include "scenes/exhibits/plant_scene.h"
 #include "scenes/exhibits/table_scene.h"
 
@@ -21,13 +22,17 @@ SceneSource TableSource(const std::string& label) {
     };
 }
 
-SceneSource PlantSource(const std::string& label, const std::string& gallerySceneName) {
-    return [label, gallerySceneName](AssetStore& store) -> Recipe {
+SceneSource PlantSource(const std::string& label, const std::string& gallerySceneName,
+                        const std::string& locale) {
+    return [label, gallerySceneName, locale](AssetStore& store) -> Recipe {
         PlantFiles files{.plan = store.Get<ExhibitPlan>(PlanAddress(label))};
         files.model = store.Get<Model>(files.plan->model);
         files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
         files.navigation = store.Get<NavMesh>(files.plan->navigation);
         files.robot = RobotFiles::Read(store);
+        if (const auto remark = Game::RobotAudioAddress(locale, files.plan->remarkSpeechId)) {
+            files.remark = store.Get<AudioClip>(*remark);
+        }
         return [files, gallerySceneName](Object& root) {
             BuildPlantScene(root, files, gallerySceneName);
         };
@@ -37,11 +42,11 @@ SceneSource PlantSource(const std::string& label, const std::string& galleryScen
 }  // namespace
 
 void AddExhibitScenes(Catalogue& catalogue, const GalleryPlan& gallery,
-                      const std::string& gallerySceneName) {
+                      const std::string& gallerySceneName, const std::string& locale) {
     for (const GalleryTablePlan& table : gallery.tables) {
         for (const std::string& label : table.exhibits) {
             catalogue.AddScene(TableSceneLabel(label), TableSource(label));
-            catalogue.AddScene(label, PlantSource(label, gallerySceneName));
+            catalogue.AddScene(label, PlantSource(label, gallerySceneName, locale));
         }
     }
 }

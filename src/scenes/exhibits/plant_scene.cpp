@@ -8,6 +8,8 @@
 #include "game/flags/flags3d_manager.h"
 #include "game/level/location_target.h"
 #include "game/level/player_teleport_detector.h"
+#include "game/level/pwr_reactor_hall.h"
+#include "game/level/wind_turbine_level.h"
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/exhibits/way_back.h"
 #include "scenes/robot/robot_spawn_point.h"
@@ -54,6 +56,20 @@ std::vector<Vec3> Eyes(const ExhibitPlan& plan) {
     return eyes;
 }
 
+void AddLevelScript(Object& root, const PlantFiles& files) {
+    switch (files.plan->levelScript) {
+    case LevelScript::None: return;
+    case LevelScript::WindTurbine:
+        root.AddChild("Wind Turbine Level").AddComponent<Game::WindTurbineLevel>().robotItsWindy =
+            files.remark;
+        return;
+    case LevelScript::PwrReactorHall:
+        root.AddChild("Pwr Reactor Hall").AddComponent<Game::PwrReactorHall>().robotSpeech =
+            files.remark;
+        return;
+    }
+}
+
 }  // namespace
 
 void BuildPlantScene(Object& root, const PlantFiles& files, const std::string& gallerySceneName) {
@@ -82,6 +98,7 @@ void BuildPlantScene(Object& root, const PlantFiles& files, const std::string& g
     BuildWayBack(wayBack, gallerySceneName);
 
     AddRobotSpawnPoint(root, plan.robot);
+    AddLevelScript(root, files);
 }
 
 }  // namespace Scenes

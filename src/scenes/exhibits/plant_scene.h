@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collision_mesh.h"
 #include "engine/render/model.h"
@@ -17,11 +18,12 @@ struct PlantFiles {
     std::shared_ptr<const Engine::CollisionMesh> collision;
     std::shared_ptr<const Engine::NavMesh> navigation;
     RobotFiles robot;
+    std::shared_ptr<Engine::AudioClip> remark;  ///< In the edition's locale, for a level script.
 };
 
 /// A plant at full size: its model with the parts that move, what stops rays and feet, the floor
 /// to walk and teleport on, its light, its locations with the start first, its flags, and the
-/// marked way back to the scene `gallerySceneName`.
+/// marked way back to the scene `gallerySceneName`, and the level script that the plan names.
 void BuildPlantScene(Engine::Object& root, const PlantFiles& files,
                      const std::string& gallerySceneName);
 

@@ -202,5 +202,18 @@ TEST_F(ExhibitCooking, EachFlagIsSpokenAtItsAddress) {
     }
 }
 
+TEST_F(ExhibitCooking, AScriptsRemarkIsSpokenWhereThePlanSays) {
+    const auto forge = Scenes::ExhibitPlan::Decode(sources->Out() / "exhibits/forge/plan.json");
+    EXPECT_EQ(forge->levelScript, Scenes::LevelScript::WindTurbine);
+    for (const char* locale : {"en", "cs"}) {
+        const auto clip = Game::RobotAudioAddress(locale, forge->remarkSpeechId);
+        ASSERT_TRUE(clip) << forge->remarkSpeechId;
+        EXPECT_GT(sources->Cooked(*clip).size(), 1000u) << *clip;
+    }
+    const auto mill = Scenes::ExhibitPlan::Decode(sources->Out() / "exhibits/mill/plan.json");
+    EXPECT_EQ(mill->levelScript, Scenes::LevelScript::None);
+    EXPECT_EQ(mill->remarkSpeechId, "");
+}
+
 }  // namespace
 }  // namespace Testing

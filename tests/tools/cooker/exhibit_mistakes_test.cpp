@@ -54,6 +54,15 @@ TEST(ExhibitMistakes, StopTheCookWithTheirFileAndLine) {
          "exhibits/mill/exhibit.yaml:1: the modeller has no model 'mill'"},
         {"exhibits/mill/exhibit.yaml", "model: mill.glb", "model: mil.glb", "mill",
          "exhibits/mill/exhibit.yaml:1: there is no "},
+        {"exhibits/mill/exhibit.yaml", "model: mill.glb", "model: mill.glb\nscript: mill", "mill",
+         "exhibits/mill/exhibit.yaml:16: expected one of: wind_turbine, pwr_reactor_hall"},
+        {"exhibits/mill/exhibit.yaml", "model: mill.glb", "model: mill.glb\nscript: wind_turbine",
+         "mill", "exhibits/mill/en.yaml:1: the exhibit's script needs the robot's remark"},
+        {"exhibits/mill/cs.yaml", "title: Vodní mlýn", "title: Vodní mlýn\nremark: Fouká.", "mill",
+         "exhibits/mill/cs.yaml:2: the exhibit has no script to make a remark"},
+        {"exhibits/mill/exhibit.yaml", "flags:\n  wheel:\n  race:",
+         "script: pwr_reactor_hall\nflags:\n  wheel:\n  remark:", "mill",
+         "exhibits/mill/exhibit.yaml:5: a flag cannot be called 'remark' in an exhibit with a "},
     };
     for (const MistakeCase& mistake : cases) {
         SCOPED_TRACE(mistake.expected);

@@ -95,6 +95,7 @@ locations:
   door: {at: [0, 0, -5]}
   bench: {at: [2, 0, 0]}
   hearth_side: {at: [-2, 0, 0]}
+script: wind_turbine
 )";
 
 constexpr std::string_view Hall = R"(lighting: indoor
@@ -129,7 +130,8 @@ std::string ForgeTexts(std::string_view title) {
     for (const char* flag : {"anvil", "bellows", "hammer", "hearth", "tongs"}) {
         texts += fmt::format("  {0}: {0} | The {0} of the forge.\n", flag);
     }
-    return texts + "locations:\n  door: Door\n  bench: Bench\n  hearth_side: Hearth\n";
+    return texts + "locations:\n  door: Door\n  bench: Bench\n  hearth_side: Hearth\n" +
+           "remark: It is hot by the hearth.\n";
 }
 
 }  // namespace

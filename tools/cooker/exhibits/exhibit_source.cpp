@@ -113,6 +113,15 @@ void CheckLocationsNamed(const ExhibitSource& exhibit) {
     }
 }
 
+void CheckRemarkNameFree(const ExhibitSource& exhibit) {
+    const auto taken = std::ranges::find(exhibit.flags, RemarkName, &FlagSource::id);
+    if (taken != exhibit.flags.end()) {
+        throw Mistake{taken->place, fmt::format("a flag cannot be called '{}' in an exhibit with a "
+                                                "script: the robot's remark has that name",
+                                                RemarkName)};
+    }
+}
+
 }  // namespace
 
 ExhibitSource ReadExhibitSource(const Path& file, const std::string& label, bool room) {
@@ -121,7 +130,8 @@ ExhibitSource ReadExhibitSource(const Path& file, const std::string& label, bool
     if (room) {
         yaml.Allow({"model", "lighting", "locations", "moving", "robot", "exit", "view"});
     } else {
-        yaml.Allow({"model", "lighting", "flags", "locations", "moving", "robot", "exit", "view"});
+        yaml.Allow({"model", "lighting", "flags", "locations", "moving", "robot", "exit", "view",
+                    "script"});
     }
     if (const Yaml* model = yaml.Find("model")) {
         exhibit.model = model->Text();
@@ -157,6 +167,12 @@ ExhibitSource ReadExhibitSource(const Path& file, const std::string& label, bool
     if (exhibit.locations.size() < fewestLocations) {
         yaml["locations"].Fail(fmt::format("{} needs at least {} locations",
                                            room ? "a room" : "an exhibit", fewestLocations));
+    }
+    if (const Yaml* script = yaml.Find("script")) {
+        exhibit.script = script->Choice({"wind_turbine", "pwr_reactor_hall"}) == 0
+                             ? Scenes::LevelScript::WindTurbine
+                             : Scenes::LevelScript::PwrReactorHall;
+        CheckRemarkNameFree(exhibit);
     }
     CheckLocationsNamed(exhibit);
     return exhibit;

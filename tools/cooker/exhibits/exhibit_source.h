@@ -6,6 +6,7 @@
 
 #include "cooker/core/files.h"
 #include "cooker/core/yaml.h"
+#include "scenes/exhibits/exhibit_plan.h"
 
 namespace Cooker {
 
@@ -69,12 +70,18 @@ struct ExhibitSource {
     std::optional<PointSource> exit;
     std::optional<float> viewYaw;
     std::optional<float> viewPitch;
+    /// A script of the plant's own; one that makes a remark needs its text in every locale.
+    Scenes::LevelScript script = Scenes::LevelScript::None;
     Place place;  ///< Of the file.
 };
 
 /// The id of the flag that every table model has into its own full-size scene. An author's flag
 /// cannot take it.
 inline constexpr const char* EnterFlagId = "enter";
+
+/// The name of the robot's remark among the exhibit's clips. No flag can take it while the
+/// exhibit has a script.
+inline constexpr const char* RemarkName = "remark";
 
 /// The fewest flags of an exhibit, and locations of an exhibit and of a room.
 inline constexpr std::size_t FewestFlags = 5;

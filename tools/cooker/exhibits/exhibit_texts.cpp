@@ -59,7 +59,7 @@ ExhibitTexts ReadExhibitTexts(const Path& folder, const std::string& locale,
     if (exhibit.room) {
         yaml.Allow({"title", "locations"});
     } else {
-        yaml.Allow({"title", "flags", "locations"});
+        yaml.Allow({"title", "flags", "locations", "remark"});
     }
     ExhibitTexts texts{.locale = locale};
     texts.title = {yaml["title"].Text(), yaml["title"].place};
@@ -68,6 +68,14 @@ ExhibitTexts ReadExhibitTexts(const Path& folder, const std::string& locale,
                                             [](const Yaml& name) {
                                                 return NameText{name.Text(), name.place};
                                             });
+    if (const Yaml* remark = yaml.Find("remark")) {
+        if (exhibit.script == Scenes::LevelScript::None) {
+            remark->Fail("the exhibit has no script to make a remark");
+        }
+        texts.remark = NameText{remark->Text(), remark->place};
+    } else if (exhibit.script != Scenes::LevelScript::None) {
+        yaml.Fail("the exhibit's script needs the robot's remark: 'remark: TEXT'");
+    }
     CheckEachHasText(exhibit.flags, texts.flags, "flag", yaml, "flags");
     CheckEachHasText(exhibit.locations, texts.locations, "location", yaml, "locations");
     return texts;

@@ -23,10 +23,12 @@ struct ExhibitTexts {
     NameText title;
     std::map<std::string, FlagText> flags;      ///< By the flag's id.
     std::map<std::string, NameText> locations;  ///< By the location's id.
+    std::optional<NameText> remark;             ///< What the robot says in an exhibit's script.
 };
 
 /// Reads the texts of `locale` beside the exhibit's own file, and checks that each of its flags
-/// and locations has one and that none is given for what the exhibit lacks. Throws a Mistake.
+/// and locations has one, that it gives a remark just when the exhibit has a script, and that none
+/// is given for what the exhibit lacks. Throws a Mistake.
 ExhibitTexts ReadExhibitTexts(const Path& folder, const std::string& locale,
                               const ExhibitSource& exhibit);
 

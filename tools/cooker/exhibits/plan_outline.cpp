@@ -90,6 +90,10 @@ Scenes::ExhibitPlan OutlinePlan(const ExhibitSource& exhibit, const MuseumIndex&
         if (flag.OnTable()) plan.table.flags.push_back(OutlineTableFlag(exhibit, flag, museum));
     }
     plan.table.flags.push_back({.id = EnterFlagId, .sceneName = exhibit.label});
+    plan.levelScript = exhibit.script;
+    if (exhibit.script != Scenes::LevelScript::None) {
+        plan.remarkSpeechId = SpeechId(exhibit.label, RemarkName);
+    }
     return plan;
 }
 

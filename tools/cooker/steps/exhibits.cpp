@@ -49,6 +49,13 @@ void CookExhibit(Kitchen& kitchen, const ExhibitFolder& folder, const MuseumInde
                         [&kitchen, label = exhibit.label, locale = locale.locale, flag,
                          spoken = text.text] { CookSpeech(kitchen, locale, label, flag, spoken); });
         }
+        if (locale.remark) {
+            kitchen.Add(fmt::format("{}speech/{}/{}", plan.folder, locale.locale, RemarkName),
+                        [&kitchen, label = exhibit.label, locale = locale.locale,
+                         spoken = locale.remark->name] {
+                            CookSpeech(kitchen, locale, label, RemarkName, spoken);
+                        });
+        }
     }
 }
 
