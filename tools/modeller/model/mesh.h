@@ -27,6 +27,8 @@ inline constexpr Roles Surroundings = 2;  ///< Exists at full size only: halls, 
 inline constexpr Roles Detail = 4;        ///< Too fine for the table copy, and stops nothing.
 inline constexpr Roles NoCollision = 8;   ///< Stops neither rays nor visitors.
 inline constexpr Roles TableOnly = 16;    ///< Exists on the table only: plinths, coarse stand-ins.
+/// Stops rays and visitors but is never drawn: the footprint of furniture that the program places.
+inline constexpr Roles Unseen = 32;
 
 struct Vertex {
     Vec3 position{0};

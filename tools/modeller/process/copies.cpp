@@ -70,14 +70,15 @@ void KeepToDraws(Model& model) {
 
 }  // namespace
 
-Model Bake(const Model& model) { return Baked(model.Without(TableOnly), FullSize); }
+Model Bake(const Model& model) { return Baked(model.Without(TableOnly | Unseen), FullSize); }
 
-Model BakeRoom(const Model& model) { return Baked(model.Without(TableOnly), Room); }
+Model BakeRoom(const Model& model) { return Baked(model.Without(TableOnly | Unseen), Room); }
 
-Model BakeProp(const Model& model) { return Baked(model.Without(TableOnly), Prop); }
+Model BakeProp(const Model& model) { return Baked(model.Without(TableOnly | Unseen), Prop); }
 
 Model MakeTableCopy(const Model& model) {
-    Model copy = Baked(Simplified(model.Without(Surroundings | Detail), TableTriangles), Table);
+    Model copy =
+        Baked(Simplified(model.Without(Surroundings | Detail | Unseen), TableTriangles), Table);
     KeepToDraws(copy);
     return copy;
 }

@@ -275,6 +275,16 @@ Model Furniture() {
     return furniture;
 }
 
+/// The program stands a table at each place; its footprint, as tall as the pedestal, keeps the
+/// robot's way and the visitor's teleport off it.
+Model TableFootprint(const TablePlace& table) {
+    constexpr float FootprintHeight = 0.6f;
+    return Box({TableSize.x, FootprintHeight, TableSize.y}, Skirting)
+        .TurnY(table.yaw)
+        .At(table.center.x, 0, table.center.y)
+        .As(Unseen);
+}
+
 }  // namespace
 
 // The hall where every visit starts: nine tables in a horseshoe under a glazed, coffered
@@ -284,6 +294,7 @@ ORVANTA_MODEL(gallery_room) {
     for (const TablePlace& table : Tables) {
         room.Anchor("table_" + std::string{table.id}, {table.center.x, 0, table.center.y},
                     table.yaw);
+        room += TableFootprint(table);
     }
     // On the entrance wall left of the door, seen from the room, standing off the wall far
     // enough that a poster 0.9 by 1.2 m clears the panelling's rail.
