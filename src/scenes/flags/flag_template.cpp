@@ -78,7 +78,10 @@ void BuildFlag(Object& root) {
     flag.flag3DLine = line;
     line.start = flag.anchor;
     line.end = flag.pivot;
-    line.lineRenderer = lineObject.AddChild("Band").AddComponent<LineRenderer>();
+    auto& band = lineObject.AddChild("Band").AddComponent<LineRenderer>();
+    // The anchor's end and the pivot's, which the line moves each frame without growing the list.
+    band.points.assign(2, Vec3{0});
+    line.lineRenderer = band;
 
     Object& labelObject = root.AddChild("Label");
     auto& label = labelObject.AddComponent<Game::Flag3DLabel>();
