@@ -56,10 +56,13 @@ TEST(FirstScene, TheLoadCycleTracesInOrderAndTheSameEveryTime) {
 
 TEST(FirstScene, AContentSceneOpenedOnItsOwnIsLoadedAgainThroughMain) {
     Orvanta::Options options;
-    options.scene = "gallery_room";
+    options.scene = "wind_turbine";
     const auto lines = Play("until \"SceneLoaded\"", options);
-    EXPECT_EQ(lines.front(), "event WillLoadScene gallery_room:skipFadeIn");
-    EXPECT_EQ(lines.back(), "event SceneLoaded gallery_room");
+    EXPECT_EQ(lines.front(), "event WillLoadScene wind_turbine:skipFadeIn");
+    EXPECT_EQ(lines.back(), "event SceneLoaded wind_turbine");
+    // The scene named for one run is not the next run's start.
+    const auto next = Play("until \"SceneLoaded\"", {});
+    EXPECT_EQ(next.back(), "event SceneLoaded gallery_room");
 }
 
 /// The message of what `attempt` throws, and whether it was a mistake in the usage.

@@ -1,5 +1,7 @@
 #include "game/core/app.h"
 
+#include <utility>
+
 #include "engine/assets/text_resource.h"
 #include "engine/scene/find.h"
 #include "engine/system/log.h"
@@ -33,8 +35,10 @@ void App::Start() {
         Engine::KeepAcrossScenes(menu);
     }
 
-    const std::string label =
-        InitialSceneOverride.empty() ? GetGalleryRoomSceneName() : InitialSceneOverride;
+    // Used up, so that a later run in the same process opens the gallery again.
+    const std::string label = InitialSceneOverride.empty()
+                                  ? GetGalleryRoomSceneName()
+                                  : std::exchange(InitialSceneOverride, {});
     SceneLoader* loader = SceneLoader::Instance();
     if (loader && !label.empty()) loader->LoadScene(label + ":skipFadeIn");
 }
