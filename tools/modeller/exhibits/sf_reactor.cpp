@@ -6,9 +6,9 @@
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/pipe.h"
 #include "modeller/kit/regions.h"
-#include "modeller/machines/hall_roof.h"
 #include "modeller/machines/intermediate_heat_exchanger.h"
 #include "modeller/machines/sodium_pump.h"
+#include "modeller/machines/square_hall.h"
 #include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
 
@@ -322,26 +322,9 @@ Model EdgeRailing(Vec3 from, Vec3 to) {
 /// The hall round the pit: its basement floor, walls, lamps and roof. A door gives the scale.
 Model Hall() {
     constexpr float Half = 16, Height = 22, Wall = 0.4f, FrontFloor = -4;
-    // The floor runs under the walls, which stand on it. Visitors walk its front part; the two
-    // parts meet flush with unbevelled edges, so that no groove opens between them.
-    constexpr float Slab = 0.2f;
-    const float outer = Half + Wall / 2;
-    const Material floorColour = Concrete.Shade(0.9f);
-    Model hall = Box({2 * outer, Slab, FrontFloor + outer}, floorColour, 0)
-                     .At(0, -Slab, (FrontFloor - outer) / 2)
-                     .As(Walkable | Surroundings);
-    hall += Box({2 * outer, Slab, outer - FrontFloor}, floorColour, 0)
-                .At(0, -Slab, (outer + FrontFloor) / 2)
-                .As(Surroundings);
-    // The end walls reach into the side walls, and these run past the end walls' outer faces,
-    // so that no crack opens down the corners.
-    const Vec3 endWall{2 * Half + Wall, Height, Wall};
-    Model walls = Box(endWall, Plaster).At(0, 0, outer);
-    walls += Box(endWall, Plaster).At(0, 0, -outer);
-    for (const float side : {-1.0f, 1.0f}) {
-        walls += Box({Wall, Height, 2 * (Half + Wall) + 0.2f}, Plaster).At(side * outer, 0, 0);
-    }
-    walls += Box({2 * Half, 0.8f, 0.1f}, DarkConcrete).At(0, 0, -Half);
+    Model hall =
+        SquareHall({.half = Half, .height = Height, .wall = Wall, .frontFloor = FrontFloor});
+    Model walls;
     walls += Box({1.0f, 2.1f, 0.1f}, DarkPaint).At(-Half + 3, 0, -Half);
     walls += Box({0.12f, 0.04f, 0.08f}, Steel).At(-Half + 3.35f, 1.0f, -Half - 0.05f);
     for (float along = -Half + 4; along < Half; along += 8) {
@@ -350,10 +333,7 @@ Model Hall() {
         walls += Box({0.3f, 0.25f, 2.4f}, Lamplight).At(-Half + 0.15f, Height - 3, along);
         walls += Box({0.3f, 0.25f, 2.4f}, Lamplight).At(Half - 0.15f, Height - 3, along);
     }
-    hall += walls.As(Surroundings);
-    hall +=
-        HallRoof({.halfWidth = Half, .back = Half, .front = -Half, .height = Height, .wall = Wall});
-    return hall;
+    return hall + walls.As(Surroundings);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/pipe.h"
 #include "modeller/kit/regions.h"
-#include "modeller/machines/hall_roof.h"
+#include "modeller/machines/square_hall.h"
 #include "modeller/machines/tokamak.h"
 #include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
@@ -77,27 +77,12 @@ Model Base() {
 /// The hall: floor, walls with lamps, a roof, a door, and a balcony on the front wall at the
 /// midplane.
 Model Hall() {
-    const Material floorColour = Concrete.Shade(0.9f);
-    // The floor runs under the walls, which stand on it. Visitors walk its front part; the two
-    // parts meet flush with unbevelled edges, so that no groove opens between them.
-    constexpr float Slab = 0.2f;
-    const float outer = HallHalf + Wall / 2;
-    Model hall = Box({2 * outer, Slab, FrontFloor + outer}, floorColour, 0)
-                     .At(0, -Slab, (FrontFloor - outer) / 2)
-                     .As(Walkable | Surroundings);
-    hall += Box({2 * outer, Slab, outer - FrontFloor}, floorColour, 0)
-                .At(0, -Slab, (outer + FrontFloor) / 2)
-                .As(Surroundings);
-    // The end walls reach into the side walls, and these run past the end walls' outer faces,
-    // so that no crack opens down the corners.
-    const Vec3 endWall{2 * HallHalf + Wall, HallHeight, Wall};
-    Model walls = Box(endWall, Plaster).At(0, 0, outer);
-    walls += Box(endWall, Plaster).At(0, 0, -outer);
-    for (const float side : {-1.0f, 1.0f}) {
-        walls +=
-            Box({Wall, HallHeight, 2 * (HallHalf + Wall) + 0.2f}, Plaster).At(side * outer, 0, 0);
-    }
-    walls += Box({2 * HallHalf, 0.8f, 0.1f}, DarkConcrete).At(0, 0, -HallHalf);
+    Model hall = SquareHall({.half = HallHalf,
+                             .height = HallHeight,
+                             .wall = Wall,
+                             .frontFloor = FrontFloor,
+                             .lampSpacing = 9});
+    Model walls;
     for (const float floor : {0.0f, BalconyTop}) {
         walls += Box({1.0f, 2.1f, 0.1f}, DarkPaint).At(-BalconyHalfWidth + 1.5f, floor, -HallHalf);
         walls += Box({0.12f, 0.04f, 0.08f}, Steel)
@@ -111,12 +96,6 @@ Model Hall() {
         walls += Box({0.3f, 0.3f, 3.0f}, Lamplight).At(HallHalf - 0.15f, high, along);
     }
     hall += walls.As(Surroundings);
-    hall += HallRoof({.halfWidth = HallHalf,
-                      .back = HallHalf,
-                      .front = -HallHalf,
-                      .height = HallHeight,
-                      .wall = Wall,
-                      .lampSpacing = 9});
     // The balcony, carried on two brackets from the wall.
     const float front = -HallHalf + BalconyDepth;
     Model balcony = Box({2 * BalconyHalfWidth, 0.25f, BalconyDepth}, DarkSteel)

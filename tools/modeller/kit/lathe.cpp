@@ -30,7 +30,7 @@ Model Lathe(const std::vector<Vec2>& profile, Material material, int segments) {
     return std::move(surface).Smoothed();
 }
 
-Model Cylinder(float radius, float height, Material material, float bevel) {
+Model Cylinder(float radius, float height, Material material, float bevel, int segments) {
     const float b = bevel < 0 ? DefaultBevel(std::min(radius * 2, height)) : bevel;
     return Lathe({{0, 0},
                   {radius - b, 0},
@@ -38,10 +38,10 @@ Model Cylinder(float radius, float height, Material material, float bevel) {
                   {radius, height - b},
                   {radius - b, height},
                   {0, height}},
-                 material);
+                 material, segments);
 }
 
-Model Tube(float outer, float inner, float height, Material material, float bevel) {
+Model Tube(float outer, float inner, float height, Material material, float bevel, int segments) {
     const float b = bevel < 0 ? DefaultBevel(std::min(outer - inner, height)) : bevel;
     return Lathe({{inner + b, 0},
                   {outer - b, 0},
@@ -52,7 +52,7 @@ Model Tube(float outer, float inner, float height, Material material, float beve
                   {inner, height - b},
                   {inner, b},
                   {inner + b, 0}},
-                 material);
+                 material, segments);
 }
 
 }  // namespace Modeller

@@ -11,10 +11,13 @@ inline constexpr int RoundSegments = 48;
 /// its left, as from the bottom centre out and up to the top centre, so that its faces point out.
 Model Lathe(const std::vector<Vec2>& profile, Material material, int segments = RoundSegments);
 
-/// Standing on the origin, with its edges rounded off by `bevel` metres.
-Model Cylinder(float radius, float height, Material material, float bevel = -1);
+/// Standing on the origin, with its edges rounded off by `bevel` metres (by default, as
+/// `DefaultBevel`). Fewer `segments` suit parts that are many or far from the eye.
+Model Cylinder(float radius, float height, Material material, float bevel = -1,
+               int segments = RoundSegments);
 /// A cylinder with a bore, standing on the origin.
-Model Tube(float outer, float inner, float height, Material material, float bevel = -1);
+Model Tube(float outer, float inner, float height, Material material, float bevel = -1,
+           int segments = RoundSegments);
 
 /// The bevel that a part of this size gets by default: enough to catch the light.
 float DefaultBevel(float smallestSize);

@@ -5,7 +5,6 @@
 #include "modeller/kit/arrays.h"
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
-#include "modeller/kit/turned.h"
 #include "modeller/model/palette.h"
 
 namespace Modeller {
@@ -24,7 +23,8 @@ constexpr float NozzleRadius = 0.24f, NozzleOffset = 0.34f, NozzleHeight = 0.35f
 
 /// A piece of the shell, from `bottom` to `top`.
 Model ShellPiece(const HeatExchangerShape& shape, float bottom, float top) {
-    return Sleeve(shape.shellRadius, shape.shellRadius - ShellWall, top - bottom, Stainless, Sides)
+    return Tube(shape.shellRadius, shape.shellRadius - ShellWall, top - bottom, Stainless, -1,
+                Sides)
         .At(0, bottom, 0);
 }
 
@@ -68,16 +68,16 @@ Model IntermediateHeatExchanger(const HeatExchangerShape& shape) {
     // Tube sheets close the bundle's ends; the secondary sodium comes down the middle.
     const float sheetRadius = shape.shellRadius - ShellWall;
     const float lowerSheet = outletTop + 0.1f, upperSheet = inletBottom - 0.3f;
-    Model inside = Drum(sheetRadius, 0.12f, Steel, Sides).At(0, lowerSheet - 0.12f, 0);
-    inside += Drum(sheetRadius, 0.12f, Steel, Sides).At(0, upperSheet, 0);
+    Model inside = Cylinder(sheetRadius, 0.12f, Steel, -1, Sides).At(0, lowerSheet - 0.12f, 0);
+    inside += Cylinder(sheetRadius, 0.12f, Steel, -1, Sides).At(0, upperSheet, 0);
     inside += TubeBundle(shape, lowerSheet, upperSheet);
-    inside += Sleeve(DowncomerRadius, DowncomerRadius - 0.03f,
-                     shape.headHeight - foot - FootRing - 0.1f, Steel, Sides)
+    inside += Tube(DowncomerRadius, DowncomerRadius - 0.03f,
+                   shape.headHeight - foot - FootRing - 0.1f, Steel, -1, Sides)
                   .At(0, foot + FootRing + 0.1f, 0);
     exchanger += inside.As(Detail);
     // The head above the roof, with the secondary nozzles on top.
     const float headRadius = shape.shellRadius * 0.9f;
-    exchanger += Drum(shape.shellRadius + 0.25f, 0.15f, Steel, Sides);
+    exchanger += Cylinder(shape.shellRadius + 0.25f, 0.15f, Steel, -1, Sides);
     exchanger += Lathe({{0, 0},
                         {headRadius, 0},
                         {headRadius, shape.headHeight * 0.8f},
@@ -87,7 +87,7 @@ Model IntermediateHeatExchanger(const HeatExchangerShape& shape) {
                      .At(0, 0.15f, 0);
     const float nozzleTop = 0.15f + shape.headHeight + NozzleHeight;
     for (const float side : {-1.0f, 1.0f}) {
-        exchanger += Drum(NozzleRadius, NozzleHeight + 0.1f, Steel, Sides)
+        exchanger += Cylinder(NozzleRadius, NozzleHeight + 0.1f, Steel, -1, Sides)
                          .At(side * NozzleOffset, 0.15f + shape.headHeight - 0.1f, 0);
     }
     exchanger.Anchor("secondary_inlet", {-NozzleOffset, nozzleTop, 0});

@@ -3,7 +3,6 @@
 #include "modeller/kit/arrays.h"
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
-#include "modeller/kit/turned.h"
 #include "modeller/model/palette.h"
 
 namespace Modeller {
@@ -22,7 +21,7 @@ constexpr float BowlHeight = 1.1f;     ///< The wider diffuser bowl round the im
 
 Model SodiumPumpBody(const SodiumPumpShape& shape) {
     const float r = shape.casingRadius;
-    Model pump = Sleeve(r, r - CasingWall, shape.depth - BowlHeight, DarkSteel, Sides)
+    Model pump = Tube(r, r - CasingWall, shape.depth - BowlHeight, DarkSteel, -1, Sides)
                      .At(0, -shape.depth + BowlHeight, 0);
     // The bowl round the impeller, open below where the cold sodium is drawn in.
     pump += Lathe({{r - CasingWall, 0},
@@ -36,20 +35,22 @@ Model SodiumPumpBody(const SodiumPumpShape& shape) {
                   DarkSteel, Sides)
                 .At(0, -shape.depth, 0);
     // On the roof: the flange, an open stand round the bearing and coupling, and the motor.
-    pump += Drum(r + 0.3f, FlangeHeight, Steel, Sides);
+    pump += Cylinder(r + 0.3f, FlangeHeight, Steel, -1, Sides);
     const float legHeight = shape.standHeight - FlangeHeight;
     const Model leg =
         Box({0.12f, legHeight, 0.12f}, GreyPaint).At(0, FlangeHeight, shape.motorRadius - 0.12f);
     pump += Radial(leg.TurnY(45), 4);
-    pump += Sleeve(0.24f, ShaftRadius + 0.02f, 0.3f, DarkSteel, Sides).At(0, FlangeHeight, 0);
-    pump += Drum(shape.motorRadius + 0.05f, 0.12f, GreyPaint, Sides).At(0, shape.standHeight, 0);
+    pump += Tube(0.24f, ShaftRadius + 0.02f, 0.3f, DarkSteel, -1, Sides).At(0, FlangeHeight, 0);
+    pump += Cylinder(shape.motorRadius + 0.05f, 0.12f, GreyPaint, -1, Sides)
+                .At(0, shape.standHeight, 0);
     const float motorBase = shape.standHeight + 0.12f;
-    pump += Drum(shape.motorRadius, shape.motorHeight, BluePaint, Sides).At(0, motorBase, 0);
+    pump +=
+        Cylinder(shape.motorRadius, shape.motorHeight, BluePaint, -1, Sides).At(0, motorBase, 0);
     pump += Radial(Box({0.04f, shape.motorHeight * 0.8f, 0.08f}, BluePaint.Shade(0.85f))
                        .At(0, motorBase + shape.motorHeight * 0.1f, shape.motorRadius),
                    16)
                 .As(Detail);
-    pump += Drum(shape.motorRadius * 0.6f, 0.25f, BluePaint.Shade(0.8f), Sides)
+    pump += Cylinder(shape.motorRadius * 0.6f, 0.25f, BluePaint.Shade(0.8f), -1, Sides)
                 .At(0, motorBase + shape.motorHeight, 0);
     pump.Anchor("pump", {0, -shape.depth / 2, -r}, 180);
     return pump;
@@ -58,10 +59,10 @@ Model SodiumPumpBody(const SodiumPumpShape& shape) {
 Model SodiumPumpShaft(const SodiumPumpShape& shape) {
     const float bottom = -shape.depth + ImpellerLift;
     const float top = shape.standHeight + 0.05f;
-    Model shaft = Drum(ShaftRadius, top - bottom, Stainless, Sides / 2).At(0, bottom, 0);
-    shaft += Drum(0.22f, 0.12f, DarkSteel, Sides).At(0, shape.standHeight * 0.6f, 0);
+    Model shaft = Cylinder(ShaftRadius, top - bottom, Stainless, -1, Sides / 2).At(0, bottom, 0);
+    shaft += Cylinder(0.22f, 0.12f, DarkSteel, -1, Sides).At(0, shape.standHeight * 0.6f, 0);
     // The impeller: a hub with its vanes, which throw the sodium out into the bowl.
-    shaft += Drum(0.2f, 0.4f, Stainless, Sides).At(0, bottom, 0);
+    shaft += Cylinder(0.2f, 0.4f, Stainless, -1, Sides).At(0, bottom, 0);
     const float reach = shape.casingRadius * 1.2f - 0.22f;
     shaft +=
         Radial(Box({0.04f, 0.32f, reach}, Stainless).At(0, bottom + 0.04f, 0.2f + reach / 2), 6);

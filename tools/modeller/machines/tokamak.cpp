@@ -5,7 +5,6 @@
 #include "modeller/kit/arrays.h"
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
-#include "modeller/kit/turned.h"
 #include "modeller/model/palette.h"
 
 namespace Modeller {
@@ -200,17 +199,17 @@ Model CentralSolenoid(const TokamakShape& shape, float footDepth) {
     constexpr float Gap = 0.08f;
     const float module = (2 * SolenoidHalfHeight) / SolenoidModules;
     for (int i = 0; i < SolenoidModules; ++i) {
-        solenoid += Sleeve(SolenoidOuter, SolenoidInner, module - Gap, Winding, sides)
+        solenoid += Tube(SolenoidOuter, SolenoidInner, module - Gap, Winding, -1, sides)
                         .At(0, -SolenoidHalfHeight + module * static_cast<float>(i) + Gap / 2, 0);
     }
     // Tie plates at both ends, and the foot that stands it on the floor.
     for (const float end : {-SolenoidHalfHeight - 0.3f, SolenoidHalfHeight})
-        solenoid += Sleeve(SolenoidOuter + 0.05f, SolenoidInner - 0.1f, 0.3f, CoilCase, sides)
+        solenoid += Tube(SolenoidOuter + 0.05f, SolenoidInner - 0.1f, 0.3f, CoilCase, -1, sides)
                         .At(0, end, 0)
                         .As(Detail);
     const float foot = footDepth - SolenoidHalfHeight - 0.3f;
     solenoid +=
-        Sleeve(SolenoidOuter - 0.1f, SolenoidInner, foot, CoilCase, sides).At(0, -footDepth, 0);
+        Tube(SolenoidOuter - 0.1f, SolenoidInner, foot, CoilCase, -1, sides).At(0, -footDepth, 0);
     solenoid.Anchor("central_solenoid", {0, SolenoidHalfHeight / 3, -SolenoidOuter}, 180);
     return solenoid;
 }
