@@ -146,6 +146,26 @@ TEST_F(AssemblyGame, ASecondGameStartsClean) {
     EXPECT_EQ(heard.assembled, 1);
 }
 
+TEST_F(AssemblyGame, ASinkingTableSwitchesOffOnArrivalUnlessARiseOvertakesIt) {
+    StartTurbine();
+    GameTable& table = *Area().PieceGameTables()[0];
+    Area().HideGameTableForModelPiece(Piece(0));
+    Wait(0.95f);
+    EXPECT_TRUE(table.GetObject().ActiveSelf());
+    Wait(0.1f);
+    EXPECT_FALSE(table.GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(table.GetObject().Position().y, Area().groundLevelY);
+
+    Area().ShowGameTableForModelPiece(Piece(0));
+    Wait(0.5f);
+    Area().HideGameTableForModelPiece(Piece(0));
+    Wait(0.5f);
+    Area().ShowGameTableForModelPiece(Piece(0));
+    Wait(1.05f);
+    EXPECT_TRUE(table.GetObject().ActiveSelf());
+    EXPECT_THAT(table.GetObject().Position(), Near(TablePlace(0)));
+}
+
 TEST_F(AssemblyGame, AnUnknownModelLeavesTheRoomEmpty) {
     StartTurbine();
     Controller().StartNewGame("windmill");

@@ -57,6 +57,20 @@ TEST_F(PieceGrab, ADroppedPieceFliesBackInASecondAndCannotBeTakenOnTheWay) {
     EXPECT_EQ(heard.assembled, 0);
 }
 
+TEST_F(PieceGrab, ABareHandTakesAPieceByAPinchOrInThePalm) {
+    user.mode = InputMode::Hands;
+    ForHand<HandGrabInteractor>(Right);
+    for (const HandShape shape : {HandShape::Pinch, HandShape::Rock}) {
+        GameModelPiece& piece = Piece(shape == HandShape::Pinch ? 0 : 2);
+        Reach(Right, piece.GetObject().Position());
+        Shape(Right, shape);
+        EXPECT_TRUE(piece.Selected());
+        Reach(Right, Home(piece));
+        EXPECT_TRUE(piece.Placed());
+        Shape(Right, HandShape::Open);
+    }
+}
+
 TEST_F(PieceGrab, APiecePassedToTheOtherHandStaysInIt) {
     GameModelPiece& piece = Piece(1);
     Take(Right, piece);
