@@ -34,6 +34,14 @@ TEST_F(ModelScenes, AGameStartedDuringTheLastOnesLoadGetsItsOwnScene) {
     EXPECT_TRUE(LoadedHall()->GetObject().ActiveSelf());
 }
 
+TEST_F(ModelScenes, ASceneOpenedBeforeItHasComeShowsWhenItComes) {
+    Environment().LoadAdditiveModelScene("turbine_hall");
+    Environment().OpenModelScene();
+    Wait(0.2f);
+    ASSERT_NE(LoadedHall(), nullptr);
+    EXPECT_TRUE(LoadedHall()->GetObject().ActiveSelf());
+}
+
 TEST_F(ModelScenes, AModelWithoutASceneRevealsNoneOfTheLastGame) {
     StartTurbine();
     for (int i = 0; i < 3; ++i) PutHome(Piece(i));
