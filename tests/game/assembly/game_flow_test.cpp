@@ -1,5 +1,6 @@
 #include "assembly_test.h"
 #include "game/core/app.h"
+#include "support/media_files.h"
 
 namespace Testing {
 namespace {
@@ -118,6 +119,31 @@ TEST_F(AssemblyGame, EveryPieceHomeCompletesTheModelOnceAndRevealsItsScene) {
     }
     EXPECT_EQ(heard.assembled, 1);
     EXPECT_THAT(log.problems, IsEmpty());
+}
+
+TEST_F(AssemblyGame, APlacedPieceAndTheWholeModelEachSoundWhenTheirClipIsSet) {
+    auto& sounds = *Find<GameAudioController>();
+    for (const char* name : {"placed.mp3", "assembled.mp3"}) {
+        Encode(Tone("0.5", 1), content.Path() / name);
+    }
+    sounds.modelPiecePlacedClip = LoadAsset<AudioClip>("placed.mp3");
+    sounds.modelAssembledClip = LoadAsset<AudioClip>("assembled.mp3");
+    const auto loudness = [&sounds] {
+        std::array<float, 256> samples{};
+        sounds.GetObject().GetComponent<AudioSource>()->GetOutputData(samples);
+        return Loudness(samples);
+    };
+    StartTurbine();
+    PutHome(Piece(0));
+    EXPECT_GT(loudness(), 0.1f);
+    Wait(1);
+    EXPECT_EQ(loudness(), 0);
+
+    sounds.modelPiecePlacedClip = nullptr;
+    PutHome(Piece(1));
+    EXPECT_EQ(loudness(), 0) << "a missing clip is silent";
+    PutHome(Piece(2));
+    EXPECT_GT(loudness(), 0.1f);
 }
 
 TEST_F(AssemblyGame, ASecondGameStartsClean) {
