@@ -64,12 +64,10 @@ void GameModelPiece::InitGrabbableComponents() {
 }
 
 void GameModelPiece::InitPieceFollower() {
-    Object& follower =
-        ParentOf(GetObject()).AddChild(GetObject().Name() + "_Follower", [this](Object& made) {
-            made.AddComponent<GameModelPieceFollower>().Init(*this);
-        });
+    Object& follower = ParentOf(GetObject()).AddChild(GetObject().Name() + "_Follower");
     follower.SetWorldPose(GetObject().WorldPose());
-    pieceFollower = follower.GetComponent<GameModelPieceFollower>();
+    pieceFollower = follower.AddComponent<GameModelPieceFollower>();
+    pieceFollower->Init(*this);
 }
 
 void GameModelPiece::OnEnable() {
