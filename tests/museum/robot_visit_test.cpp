@@ -99,13 +99,16 @@ INSTANTIATE_TEST_SUITE_P(RobotVisit, EachPlantsRobot,
                                            "wind_turbine"));
 
 // At the pressurised-water table the laser's dwell on a flag makes the robot, which has come over
-// from the start, say the flag's text; the speech ends with one completion and no more.
+// from the start, say the flag's text; the speech ends with one completion and no more. The visitor
+// steps over to the table as soon as the room has its models, which calls off the robot's tour of
+// the room before it can speak over the flag.
 TEST(RobotVisit, AFlagSpeaksThroughTheRobotAndCompletesOnce) {
     Visit visit;
     visit.Play(R"(until "SceneLoaded gallery_room"
 input controllers
-until "Scene [pwr_npp_small] loaded" 10
+until "Scene [wind_turbine_small] loaded" 10
 head -7.2 1.6 1.4 270 30
+until "PlayerTeleportedEvent" 1
 wait 4
 aim right "Turbine hall"
 press right trigger

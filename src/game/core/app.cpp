@@ -14,6 +14,8 @@
 #include "game/level/location_target.h"
 #include "game/localization/localizations.h"
 #include "game/player/player.h"
+#include "game/tutorial/robot_gallery_room_tutorial.h"
+#include "game/tutorial/robot_scene_tutorial.h"
 
 namespace Game {
 
@@ -22,6 +24,8 @@ App* App::Instance() { return Engine::FindCached<App>(); }
 void App::Awake() {
     Engine::KeepAcrossScenes(GetObject());
     GalleryRoom::ForgetVisits();
+    Robot::RobotGalleryRoomTutorial::TutorialPlayed = false;
+    Robot::RobotSceneTutorial::TutorialEnabled = false;
 }
 
 void App::Start() {
@@ -131,9 +135,14 @@ void App::EventHandler(std::string_view eventId, const EventData& data) {
     InitLoadedScene(sceneName ? *sceneName : std::string());
 }
 
-void App::InitLoadedScene(const std::string& /*sceneName*/) {
+void App::InitLoadedScene(const std::string& sceneName) {
     if (const auto* start = LocationTarget::GetLevelStartLocation("")) start->SetPlayerPosition();
     WakePlayer();
+    // The gallery keeps the flag for the first level after it.
+    if (sceneName != GetGalleryRoomSceneName() && Robot::RobotSceneTutorial::TutorialEnabled) {
+        Robot::RobotSceneTutorial::TutorialEnabled = false;
+        if (robotSceneTutorialPrefab) Engine::Instantiate(robotSceneTutorialPrefab);
+    }
 }
 
 std::string Localized(std::string_view key) {

@@ -17,6 +17,7 @@
 #include "scenes/menus/about_poster.h"
 #include "scenes/robot/robot_files.h"
 #include "scenes/robot/robot_spawn_point.h"
+#include "scenes/tutorial/gallery_tutorial.h"
 
 namespace Scenes {
 namespace {
@@ -37,6 +38,7 @@ struct RoomFiles {
     TableLooks table;
     std::vector<std::vector<SpritePtr>> icons;  ///< For each table, for each of its exhibits.
     RobotFiles robot;
+    TutorialFiles tutorial;
 };
 
 /// An exhibit's icon, or none with a warning, so that one bad exhibit leaves the others' buttons.
@@ -50,13 +52,14 @@ SpritePtr IconOf(AssetStore& store, const std::string& label) {
     }
 }
 
-RoomFiles ReadFiles(AssetStore& store, const GalleryPlan& gallery) {
+RoomFiles ReadFiles(AssetStore& store, const GalleryPlan& gallery, const std::string& locale) {
     RoomFiles files{.plan = store.Get<ExhibitPlan>(PlanAddress)};
     files.model = store.Get<Model>(files.plan->model);
     files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
     files.navigation = store.Get<NavMesh>(files.plan->navigation);
     files.table = {store.Get<Model>(TableBase), store.Get<Model>(TableTop)};
     files.robot = RobotFiles::Read(store);
+    files.tutorial = ReadGalleryTutorialFiles(store, locale);
     for (const GalleryTablePlan& table : gallery.tables) {
         auto& icons = files.icons.emplace_back();
         for (const std::string& label : table.exhibits) icons.push_back(IconOf(store, label));
@@ -119,13 +122,16 @@ void BuildRoom(Object& root, const RoomFiles& files, const GalleryPlan& gallery,
     root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
 
     AddRobotSpawnPoint(root, plan.robot);
+    if (!plan.locations.empty()) {
+        AddGalleryTutorial(root, files.tutorial, room, plan.locations.front().spot);
+    }
 }
 
 }  // namespace
 
 void AddGalleryRoom(Catalogue& catalogue, const GalleryPlan& gallery, const Edition& edition) {
     catalogue.AddScene(GalleryRoomLabel, [gallery, edition](AssetStore& store) -> Recipe {
-        auto files = std::make_shared<const RoomFiles>(ReadFiles(store, gallery));
+        auto files = std::make_shared<const RoomFiles>(ReadFiles(store, gallery, edition.locale));
         return
             [files, gallery, edition](Object& root) { BuildRoom(root, *files, gallery, edition); };
     });

@@ -11,6 +11,7 @@
 #include "scenes/player/desk_card.h"
 #include "scenes/player/player_rig.h"
 #include "scenes/robot/robot_template.h"
+#include "scenes/tutorial/scene_tutorial_template.h"
 
 namespace Scenes {
 namespace {
@@ -47,6 +48,7 @@ void BuildMain(Object& root, const Edition& edition) {
     app.flag3DPrefab = FlagTemplate();
     app.robotCharacterPrefab = RobotTemplate();
     app.robotXRInteractionPrefab = RobotInteractionTemplate();
+    app.robotSceneTutorialPrefab = RobotSceneTutorialTemplate(edition.locale);
     app.mockupPlayer = AddPersistent(root, "Placeholder Rig");
     BuildPlaceholderRig(*app.mockupPlayer);
 

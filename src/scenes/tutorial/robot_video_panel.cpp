@@ -1,0 +1,50 @@
+#include "scenes/tutorial/robot_video_panel.h"
+
+#include "engine/math/rotation.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/tutorial/robot_video_player.h"
+
+namespace Scenes {
+namespace {
+
+using namespace Engine;
+
+constexpr float MetresPerUnit = 0.001f;
+/// The pictures are drawn at 4:3. From the 3 m at which the robot stands, 0.6 m is about 11°.
+constexpr Vec2 PictureSize{600, 450};
+constexpr float Border = 18;
+constexpr float Rounding = 32;
+constexpr Color Frame = Color::FromHex(0x1D242C);
+
+}  // namespace
+
+void BuildRobotVideoPanel(Object& panel) {
+    auto& player = panel.AddComponent<Robot::RobotVideoPlayer>();
+    Object& content = panel.AddChild("Content");
+    player.content = content;
+
+    // The panel's +z points at the user, and a canvas reads along its own +z.
+    Object& canvas = content.AddChild("Canvas");
+    canvas.SetLocalPose({Vec3{0}, Yaw(180)});
+    canvas.SetLocalScale(MetresPerUnit);
+    canvas.AddComponent<Canvas>();
+    RectOf(canvas).SetSizeDelta(PictureSize + 2 * Border);
+
+    Object& backing = canvas.AddChild("Backing");
+    RectOf(backing).Stretch();
+    auto& frame = backing.AddComponent<Image>();
+    frame.SetSprite(Sprite::Disc());
+    frame.SetCornerSize(Rounding);
+    frame.SetColor(Frame);
+    frame.raycastTarget = false;
+
+    Object& picture = canvas.AddChild("Picture");
+    RectOf(picture).Place(Anchor::Center, {0, 0}, PictureSize);
+    auto& image = picture.AddComponent<Image>();
+    image.SetPreserveAspect(true);
+    image.raycastTarget = false;
+    player.videoImage = image;
+}
+
+}  // namespace Scenes

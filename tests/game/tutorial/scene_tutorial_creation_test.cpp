@@ -1,0 +1,42 @@
+#include "engine/scene/scene.h"
+#include "game/core/core_test.h"
+#include "game/tutorial/robot_scene_tutorial.h"
+
+namespace Testing {
+namespace {
+
+using Robot::RobotSceneTutorial;
+
+class SceneTutorialCreation : public CoreTest {
+protected:
+    ~SceneTutorialCreation() override { RobotSceneTutorial::TutorialEnabled = false; }
+
+    static int Lessons() { return static_cast<int>(Engine::FindAll<RobotSceneTutorial>().size()); }
+    void Open(const std::string& scene) {
+        Loader().LoadScene(scene);
+        FinishLoad();
+    }
+};
+
+TEST_F(SceneTutorialCreation, OnlyTheFirstLevelAfterTheGalleryTourGetsTheLesson) {
+    OpenMain();
+    TheApp().robotSceneTutorialPrefab = {
+        "Lesson", [](Object& root) { root.AddComponent<RobotSceneTutorial>(); }};
+    FinishLoad();
+    EXPECT_EQ(Lessons(), 0);
+
+    RobotSceneTutorial::TutorialEnabled = true;
+    Open("gallery_room");
+    EXPECT_EQ(Lessons(), 0) << "never in the gallery";
+    EXPECT_TRUE(RobotSceneTutorial::TutorialEnabled);
+
+    Open("plant");
+    ASSERT_EQ(Lessons(), 1);
+    EXPECT_EQ(Engine::Find<RobotSceneTutorial>()->GetObject().GetScene().Name(), "plant");
+    EXPECT_FALSE(RobotSceneTutorial::TutorialEnabled);
+    Open("plant");
+    EXPECT_EQ(Lessons(), 0) << "once for each finished tour";
+}
+
+}  // namespace
+}  // namespace Testing
