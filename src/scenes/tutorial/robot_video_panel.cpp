@@ -10,8 +10,8 @@ namespace {
 
 using namespace Engine;
 
-constexpr float MetresPerUnit = 0.001f;
-/// The pictures are drawn at 4:3. From the 3 m at which the robot stands, 0.6 m is about 11°.
+constexpr float MetresPerUnit = 0.00115f;
+/// The pictures are drawn at 4:3. From the 3 to 6 m at which the robot stands, 0.7 m is 13° to 7°.
 constexpr Vec2 PictureSize{600, 450};
 constexpr float Border = 18;
 constexpr float Rounding = 32;
@@ -24,12 +24,14 @@ void BuildRobotVideoPanel(Object& panel) {
     Object& content = panel.AddChild("Content");
     player.content = content;
 
-    // The panel's +z points at the user, and a canvas reads along its own +z.
+    // The panel's +z points at the user, and a canvas reads along its own +z. Its lower edge sits
+    // on the panel's point, clear of the robot's head, so it grows up out of the robot.
+    const Vec2 size = PictureSize + 2 * Border;
     Object& canvas = content.AddChild("Canvas");
-    canvas.SetLocalPose({Vec3{0}, Yaw(180)});
+    canvas.SetLocalPose({Vec3{0, size.y * MetresPerUnit / 2, 0}, Yaw(180)});
     canvas.SetLocalScale(MetresPerUnit);
     canvas.AddComponent<Canvas>();
-    RectOf(canvas).SetSizeDelta(PictureSize + 2 * Border);
+    RectOf(canvas).SetSizeDelta(size);
 
     Object& backing = canvas.AddChild("Backing");
     RectOf(backing).Stretch();
