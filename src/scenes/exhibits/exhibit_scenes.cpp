@@ -6,6 +6,7 @@
 #include "game/flags/robot_audio_address.h"
 #include "scenes/exhibits/plant_scene.h"
 #include "scenes/exhibits/table_scene.h"
+#include "scenes/menus/scene_menu_locations.h"
 
 namespace Scenes {
 namespace {
@@ -30,6 +31,7 @@ SceneSource PlantSource(const std::string& label, const std::string& galleryScen
         files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
         files.navigation = store.Get<NavMesh>(files.plan->navigation);
         files.robot = RobotFiles::Read(store);
+        files.locationPictures = ReadLocationPictures(store, *files.plan);
         if (const auto remark = Game::RobotAudioAddress(locale, files.plan->remarkSpeechId)) {
             files.remark = store.Get<AudioClip>(*remark);
         }

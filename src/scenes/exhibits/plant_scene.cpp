@@ -12,6 +12,7 @@
 #include "game/level/wind_turbine_level.h"
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/exhibits/way_back.h"
+#include "scenes/menus/scene_menu_locations.h"
 #include "scenes/robot/robot_spawn_point.h"
 
 namespace Scenes {
@@ -31,7 +32,8 @@ void AddLighting(Object& root, const ExhibitPlan& plan) {
                     : Environment::Outdoors(plan.wholeBounds);
 }
 
-void AddLocations(Object& root, const ExhibitPlan& plan) {
+void AddLocations(Object& root, const PlantFiles& files) {
+    const ExhibitPlan& plan = *files.plan;
     Object& locations = root.AddChild("Locations");
     for (std::size_t i = 0; i < plan.locations.size(); ++i) {
         const LocationPlan& location = plan.locations[i];
@@ -39,6 +41,7 @@ void AddLocations(Object& root, const ExhibitPlan& plan) {
         spot.SetLocalPose({location.spot.position, Yaw(location.spot.yaw)});
         spot.AddComponent<Game::LocationTarget>().levelStartLocation = i == 0;
     }
+    AddSceneMenuLocations(locations, plan, files.locationPictures);
 }
 
 /// Indoors the sun stands for the hall's even light, so the hall's own walls cast no shadow of
@@ -91,7 +94,7 @@ void BuildPlantScene(Object& root, const PlantFiles& files, const std::string& g
     flags.AddComponent<Game::Flags3DManager>().showFlagsOnStart = true;
     AddPlannedFlags(flags, plan.flags, Eyes(plan));
 
-    AddLocations(root, plan);
+    AddLocations(root, files);
     root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
     Object& wayBack = root.AddChild("Way Back");
     wayBack.SetLocalPose({plan.exit.position, Yaw(plan.exit.yaw)});

@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collision_mesh.h"
 #include "engine/render/model.h"
+#include "engine/ui/sprite.h"
 #include "scenes/exhibits/exhibit_plan.h"
 #include "scenes/robot/robot_files.h"
 
@@ -18,6 +19,7 @@ struct PlantFiles {
     std::shared_ptr<const Engine::CollisionMesh> collision;
     std::shared_ptr<const Engine::NavMesh> navigation;
     RobotFiles robot;
+    std::vector<Engine::SpritePtr> locationPictures;  ///< In the order of the plan's locations.
     std::shared_ptr<Engine::AudioClip> remark;  ///< In the edition's locale, for a level script.
 };
 

@@ -15,6 +15,7 @@
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/gallery/gallery_table_stand.h"
 #include "scenes/menus/about_poster.h"
+#include "scenes/menus/scene_menu_locations.h"
 #include "scenes/robot/robot_files.h"
 #include "scenes/robot/robot_spawn_point.h"
 #include "scenes/tutorial/gallery_tutorial.h"
@@ -38,6 +39,7 @@ struct RoomFiles {
     TableLooks table;
     std::vector<std::vector<SpritePtr>> icons;  ///< For each table, for each of its exhibits.
     RobotFiles robot;
+    std::vector<SpritePtr> locationPictures;
     TutorialFiles tutorial;
 };
 
@@ -59,6 +61,7 @@ RoomFiles ReadFiles(AssetStore& store, const GalleryPlan& gallery, const std::st
     files.navigation = store.Get<NavMesh>(files.plan->navigation);
     files.table = {store.Get<Model>(TableBase), store.Get<Model>(TableTop)};
     files.robot = RobotFiles::Read(store);
+    files.locationPictures = ReadLocationPictures(store, *files.plan);
     files.tutorial = ReadGalleryTutorialFiles(store, locale);
     for (const GalleryTablePlan& table : gallery.tables) {
         auto& icons = files.icons.emplace_back();
@@ -67,7 +70,8 @@ RoomFiles ReadFiles(AssetStore& store, const GalleryPlan& gallery, const std::st
     return files;
 }
 
-void AddLocations(Object& root, const ExhibitPlan& plan, Game::GalleryRoom& room) {
+void AddLocations(Object& root, const RoomFiles& files, Game::GalleryRoom& room) {
+    const ExhibitPlan& plan = *files.plan;
     Object& locations = root.AddChild("Locations");
     for (std::size_t i = 0; i < plan.locations.size(); ++i) {
         const LocationPlan& location = plan.locations[i];
@@ -77,6 +81,7 @@ void AddLocations(Object& root, const ExhibitPlan& plan, Game::GalleryRoom& room
         target.levelStartLocation = i == 0;
         room.locationTargets.emplace_back(target);
     }
+    AddSceneMenuLocations(locations, plan, files.locationPictures);
 }
 
 void AddTables(Object& root, Object& hall, const GalleryPlan& gallery, const RoomFiles& files,
@@ -111,7 +116,7 @@ void BuildRoom(Object& root, const RoomFiles& files, const GalleryPlan& gallery,
     Object& controller = root.AddChild("Gallery Room");
     auto& room = controller.AddComponent<Game::GalleryRoom>();
     controller.AddComponent<Game::FLags3DManagersDistanceSwitcher>();
-    AddLocations(root, plan, room);
+    AddLocations(root, files, room);
     AddTables(root, hall, gallery, files, room);
 
     if (const Object* place = FindBelow(hall, "about_poster")) {

@@ -4,10 +4,12 @@
 #include "game/core/dont_destroy_on_load.h"
 #include "game/core/render_controller.h"
 #include "game/core/scene_loader.h"
+#include "game/core/video_loader.h"
 #include "game/localization/localizations.h"
 #include "scenes/flags/flag_template.h"
 #include "scenes/main/fade_cover.h"
 #include "scenes/main/frame_rate_panel.h"
+#include "scenes/menus/scene_menu_template.h"
 #include "scenes/player/desk_card.h"
 #include "scenes/player/player_rig.h"
 #include "scenes/robot/robot_template.h"
@@ -48,12 +50,14 @@ void BuildMain(Object& root, const Edition& edition) {
     app.flag3DPrefab = FlagTemplate();
     app.robotCharacterPrefab = RobotTemplate();
     app.robotXRInteractionPrefab = RobotInteractionTemplate();
+    app.sceneMenuPrefab = SceneMenuTemplate();
     app.robotSceneTutorialPrefab = RobotSceneTutorialTemplate(edition.locale);
     app.mockupPlayer = AddPersistent(root, "Placeholder Rig");
     BuildPlaceholderRig(*app.mockupPlayer);
 
     AddLocalizations(root, edition);
     AddPersistent(root, "SceneLoader").AddComponent<Game::SceneLoader>();
+    AddPersistent(root, "VideoLoader").AddComponent<Game::VideoLoader>();
     AddPersistent(root, "RenderController").AddComponent<Game::RenderController>();
     BuildSmoothCamera(root.AddChild("SmoothCamera"));
     BuildFadePanel(AddPersistent(root, "FadePanel"));
