@@ -1,14 +1,17 @@
 #include "game/tutorial/gallery_tutorial_gate.h"
 
+#include "engine/scene/find.h"
 #include "engine/scene/object.h"
 #include "game/gallery/gallery_room.h"
 #include "game/gallery/scene_model_bulk_loader.h"
 #include "game/menus/in_game_menu.h"
+#include "game/tutorial/gallery_room_tutorial_activator.h"
 
 namespace Game {
 
 void GalleryTutorialGate::Update() {
-    if (RoomLoading() || InGameMenu::OpenedInstance()) return;
+    const auto* video = Engine::Find<GalleryRoomTutorialActivator>();
+    if (RoomLoading() || (video && video->Waiting()) || InGameMenu::OpenedInstance()) return;
     if (tutorial) tutorial->SetActive(true);
     SetEnabled(false);
 }

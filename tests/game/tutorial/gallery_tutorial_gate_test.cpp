@@ -2,6 +2,7 @@
 
 #include "game/gallery/gallery_test.h"
 #include "game/menus/in_game_menu.h"
+#include "game/tutorial/gallery_room_tutorial_activator.h"
 
 namespace Testing {
 namespace {
@@ -37,6 +38,21 @@ TEST_F(Gate, OpensOnceTheRoomsModelsAreInAndNoMenuIsOpen) {
     menu.Close(false);
     Step();
     EXPECT_TRUE(tour->ActiveSelf());
+}
+
+TEST_F(Gate, WaitsForTheFirstVideoTutorialToBeCalled) {
+    // What the room holds; the first run ever calls the video 3.5 s after the room's first frame.
+    GalleryRoomTutorialActivator::TutorialPlayed = false;
+    auto& video = Spawn<GalleryRoomTutorialActivator>();
+    UntilShown(1);
+    Step();
+    EXPECT_TRUE(video.Waiting());
+    EXPECT_FALSE(tour->ActiveSelf());
+    for (int frame = 0; frame < 5 * 72 && video.Waiting(); ++frame) Step();
+    EXPECT_FALSE(tour->ActiveSelf()) << "on the frame of the call";
+    Step();
+    EXPECT_TRUE(tour->ActiveSelf()) << "without a scene menu, no menu opened";
+    GalleryRoomTutorialActivator::TutorialPlayed = false;
 }
 
 }  // namespace
