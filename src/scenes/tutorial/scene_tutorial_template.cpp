@@ -8,8 +8,12 @@
 namespace Scenes {
 
 Engine::Template RobotSceneTutorialTemplate(const std::string& locale) {
-    return {"RobotSceneTutorial", [locale](Engine::Object& root) {
-                // Read when it is made, once a run, rather than by every level.
+    // Read on the workers from the start and kept for the run, so that the level that makes the
+    // lesson, once, does not wait in its first frame for the decoding, nor every level for the
+    // reading.
+    auto reading = std::make_shared<const std::vector<Engine::LoadHandle>>(
+        StartReadingSceneTutorialFiles(locale));
+    return {"RobotSceneTutorial", [locale, reading](Engine::Object& root) {
                 const TutorialFiles files = LoadSceneTutorialFiles(locale);
                 auto& lesson = root.AddComponent<Robot::RobotSceneTutorial>();
                 lesson.tutScenaMenuRuce = files.Clip("scene_menu_hands");

@@ -91,6 +91,20 @@ TutorialFiles ReadGalleryTutorialFiles(AssetStore& store, const std::string& loc
                 });
 }
 
+std::vector<LoadHandle> StartReadingSceneTutorialFiles(const std::string& locale) {
+    auto& catalogue = Use<Catalogue>();
+    std::vector<LoadHandle> reading;
+    for (const char* name : SceneClips) {
+        reading.push_back(catalogue.Load<AudioClip>(ClipAddress(locale, name)));
+    }
+    for (const Sequence& sequence : SceneSequences) {
+        for (int picture = 1; picture <= sequence.pictures; ++picture) {
+            reading.push_back(catalogue.Load<Sprite>(PictureAddress(sequence, picture)));
+        }
+    }
+    return reading;
+}
+
 TutorialFiles LoadSceneTutorialFiles(const std::string& locale) {
     return Read(locale, SceneClips, SceneSequences,
                 []<typename T>(T*, const std::string& address) { return LoadAsset<T>(address); });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/asset_store.h"
+#include "engine/assets/load_handle.h"
 #include "engine/audio/audio_clip.h"
 #include "game/tutorial/robot_video.h"
 
@@ -27,7 +28,11 @@ struct TutorialFiles {
 TutorialFiles ReadGalleryTutorialFiles(Engine::AssetStore& store, const std::string& locale);
 
 /// The same for the scene tutorial, from the catalogue on the main thread, which logs a file that
-/// cannot be read.
+/// cannot be read. Once `StartReadingSceneTutorialFiles` has read them, this only collects them.
 TutorialFiles LoadSceneTutorialFiles(const std::string& locale);
+
+/// Has the workers read the scene tutorial's files. The catalogue keeps them while the handles
+/// hold them.
+std::vector<Engine::LoadHandle> StartReadingSceneTutorialFiles(const std::string& locale);
 
 }  // namespace Scenes
