@@ -105,8 +105,10 @@ void SceneMenu::UpdateSkipText() {
     if (closeTutorialButtonText) closeTutorialButtonText->SetText(Localized("Menu.Tutorial.Skip"));
 }
 
+// A menu opened in the meantime stays open: hidden, it would hold the rays and count as open.
 void SceneMenu::HideContent() {
-    if (inGameMenu && inGameMenu->content) inGameMenu->content->SetActive(false);
+    if (!inGameMenu || InGameMenu::OpenedInstance() == inGameMenu.Get()) return;
+    if (inGameMenu->content) inGameMenu->content->SetActive(false);
 }
 
 void SceneMenu::TutorialButtonClicked() {

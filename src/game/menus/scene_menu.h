@@ -58,7 +58,7 @@ public:
     void PlayVideoTutorial();
     void CloseVideoTutorial();
     void UpdateSkipText();
-    /// Hides the content without the ceremony of a closing.
+    /// Hides the content without the ceremony of a closing, unless the menu has been opened.
     void HideContent();
 
     void TutorialButtonClicked();

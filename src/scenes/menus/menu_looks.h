@@ -14,7 +14,7 @@ class Object;
 namespace Scenes::MenuLooks {
 
 // The menus' colours, after the gallery tables' fascias.
-inline constexpr Engine::Color Panel = Engine::Color::FromBytes(24, 32, 40, 242);
+inline constexpr Engine::Color Panel = Engine::Color::FromBytes(24, 32, 40, 250);
 inline constexpr Engine::Color Ink = Engine::Color::FromBytes(236, 240, 244);
 inline constexpr Engine::Color QuietInk = Engine::Color::FromBytes(160, 172, 184);
 inline constexpr Engine::Color Accent = Engine::Color::FromHex(0x14B8E6);

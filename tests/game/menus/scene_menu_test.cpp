@@ -59,6 +59,16 @@ TEST_F(SceneMenus, ShowsItsContentForAMomentAndHidesItOutsideTheGalleryWithTheEx
     EXPECT_EQ(InGameMenu::OpenedInstance(), nullptr);
 }
 
+// Hidden, a menu opened in that moment would still count as open and keep the rays on.
+TEST_F(SceneMenus, AMenuOpenedBeforeItsContentIsHiddenStaysOpen) {
+    SceneMenu& menu = MakeLevel({"Outside"}, {{"Outside", "Yard"}});
+    menu.Open();
+    Wait(0.15f);
+    EXPECT_TRUE(menu.Opened());
+    menu.Close();
+    EXPECT_EQ(Rays(), "");
+}
+
 // Both controllers' face buttons in one frame toggle it twice. The buttons and the walk away
 // ignore the lock that a playing tutorial sets.
 TEST_F(SceneMenus, FaceButtonsToggleItAndTheyAndTheWalkAwayCloseItDuringATutorial) {
