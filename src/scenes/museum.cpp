@@ -3,6 +3,7 @@
 #include "game/core/app_scene.h"
 #include "scenes/exhibits/exhibit_scenes.h"
 #include "scenes/gallery/gallery_room_scene.h"
+#include "scenes/workshop/workshop_room_scene.h"
 
 namespace Scenes {
 
@@ -12,6 +13,7 @@ void AddMuseumScenes(Engine::Catalogue& catalogue, const Edition& edition) {
     const GalleryPlan gallery = GalleryPlan::Load();
     AddGalleryRoom(catalogue, gallery, edition);
     AddExhibitScenes(catalogue, gallery, GalleryRoomLabel, edition.locale);
+    AddWorkshopRoom(catalogue, GalleryRoomLabel);
 }
 
 }  // namespace Scenes

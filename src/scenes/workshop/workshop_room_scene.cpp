@@ -1,0 +1,125 @@
+#include "scenes/workshop/workshop_room_scene.h"
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collision_mesh.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/lighting.h"
+#include "engine/system/log.h"
+#include "game/core/app_scene.h"
+#include "game/level/location_target.h"
+#include "game/level/player_teleport_detector.h"
+#include "scenes/exhibits/exhibit_plan.h"
+#include "scenes/exhibits/planned_flags.h"
+#include "scenes/exhibits/way_back.h"
+#include "scenes/robot/robot_files.h"
+#include "scenes/robot/robot_spawn_point.h"
+#include "scenes/workshop/assembly_bay.h"
+#include "scenes/workshop/running_machine_scene.h"
+#include "scenes/workshop/test_stand.h"
+#include "scenes/workshop/workshop_game.h"
+
+namespace Scenes {
+namespace {
+
+using namespace Engine;
+
+constexpr const char* BayMarkingAddress = "props/workshop_bay_marking.glb";
+/// The lamps hang from the ceiling, which is this far below the top of the room's bounds.
+constexpr float CeilingDepth = 0.3f;
+
+struct RoomFiles {
+    std::shared_ptr<const ExhibitPlan> plan;
+    std::shared_ptr<const Model> model;
+    std::shared_ptr<const CollisionMesh> collision;
+    std::shared_ptr<const NavMesh> navigation;
+    RobotFiles robot;
+    WorkshopGameFiles game;
+    std::vector<std::shared_ptr<const Model>> machines;  ///< In the order of the machines.
+    std::shared_ptr<const Model> bayMarking;
+};
+
+RoomFiles ReadFiles(AssetStore& store) {
+    RoomFiles files{.plan = store.Get<ExhibitPlan>(WorkshopRoomPlanAddress)};
+    files.model = store.Get<Model>(files.plan->model);
+    files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
+    files.navigation = store.Get<NavMesh>(files.plan->navigation);
+    files.robot = RobotFiles::Read(store);
+    files.game = WorkshopGameFiles::Read(store);
+    for (const MachinePlan& machine : WorkshopMachines())
+        files.machines.push_back(store.Get<Model>(machine.model));
+    files.bayMarking = store.Get<Model>(BayMarkingAddress);
+    return files;
+}
+
+void AddLocations(Object& root, const ExhibitPlan& plan) {
+    Object& locations = root.AddChild("Locations");
+    for (std::size_t i = 0; i < plan.locations.size(); ++i) {
+        const LocationPlan& location = plan.locations[i];
+        Object& spot = locations.AddChild(location.id);
+        spot.SetLocalPose({location.spot.position, Yaw(location.spot.yaw)});
+        spot.AddComponent<Game::LocationTarget>().levelStartLocation = i == 0;
+    }
+}
+
+void AddBays(Object& root, Object& hall, const RoomFiles& files, Game::GameController& game) {
+    Object& bays = root.AddChild("Bays");
+    const auto& machines = WorkshopMachines();
+    for (std::size_t i = 0; i < machines.size(); ++i) {
+        const MachinePlan& machine = machines[i];
+        const Object* place = FindBelow(hall, machine.BayNode());
+        if (!place) {
+            Log::Warning("Workshop: the hall has no place '{}'", machine.BayNode());
+            continue;
+        }
+        game.gameModels.emplace_back(AddAssemblyBay(bays, place->WorldPose(), machine,
+                                                    *files.machines[i], *files.bayMarking));
+    }
+}
+
+void BuildRoom(Object& root, const RoomFiles& files, const std::string& gallerySceneName) {
+    const ExhibitPlan& plan = *files.plan;
+    root.AddChild("AppScene").AddComponent<Game::AppScene>();
+    root.AddChild("Lighting").AddComponent<Lighting>().environment =
+        Environment::Indoors(plan.wholeBounds, plan.wholeBounds.max.y - CeilingDepth);
+
+    Object& hall = root.AddChild("Hall");
+    files.model->Place(hall);
+    Object& solid = root.AddChild("Collision");
+    solid.SetLayer(Layer::Named("Solid"));
+    solid.AddComponent<MeshCollider>().mesh = files.collision;
+    solid.AddComponent<NavMeshSurface>().mesh = files.navigation;
+
+    AddLocations(root, plan);
+    root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
+    Object& wayBack = root.AddChild("Way Back");
+    wayBack.SetLocalPose({plan.exit.position, Yaw(plan.exit.yaw)});
+    BuildWayBack(wayBack, gallerySceneName);
+    AddRobotSpawnPoint(root, plan.robot);
+
+    Object* stand = FindBelow(hall, TestStandNode);
+    Object* standPanel = nullptr;
+    if (stand) {
+        standPanel = AddTestStandPanel(root, stand->Position(), "Workshop.TestStand",
+                                       "Workshop.TestStandHint")
+                         .Parent();
+    }
+    Object& gameRoot = root.AddChild("Assembly Game");
+    auto& game =
+        AddWorkshopGame(gameRoot, files.game, FindBelow(hall, TestStandHoodNode), standPanel);
+    AddBays(root, hall, files, game);
+}
+
+}  // namespace
+
+void AddWorkshopRoom(Catalogue& catalogue, const std::string& gallerySceneName) {
+    catalogue.AddScene(WorkshopRoomLabel, [gallerySceneName](AssetStore& store) -> Recipe {
+        auto files = std::make_shared<const RoomFiles>(ReadFiles(store));
+        return
+            [files, gallerySceneName](Object& root) { BuildRoom(root, *files, gallerySceneName); };
+    });
+    for (const MachinePlan& machine : WorkshopMachines())
+        AddRunningMachineScene(catalogue, machine);
+}
+
+}  // namespace Scenes

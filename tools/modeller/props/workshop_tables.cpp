@@ -1,0 +1,48 @@
+#include "modeller/kit/arrays.h"
+#include "modeller/kit/extrusion.h"
+#include "modeller/kit/lathe.h"
+#include "modeller/model/palette.h"
+#include "modeller/model/registry.h"
+
+// The workshop's game tables, and the markings of its bays. A table rises out of the floor for a
+// game and sinks back into it, so its origin is in the middle of its top and its legs hang below:
+// sunk a little way under the floor, all of it is hidden there.
+namespace Modeller {
+
+namespace {
+
+constexpr Material TopSurface = Matte(0xeef0f2);
+constexpr Material Legs = Paint(0x4c5a66);
+constexpr Material Edge = SafetyYellow;
+
+/// A top of that size and thickness on four square legs that reach `height` below it.
+Model Table(Vec2 size, float thickness, float height, float leg) {
+    Model table = Box({size.x, thickness, size.y}, TopSurface).At(0, -thickness, 0);
+    table += Box({size.x + 0.01f, 0.015f, size.y + 0.01f}, Edge).At(0, -thickness - 0.01f, 0);
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float z : {-1.0f, 1.0f}) {
+            table += Box({leg, height - thickness, leg}, Legs)
+                         .At(x * (size.x / 2 - leg), -height, z * (size.y / 2 - leg));
+        }
+    }
+    table += Box({size.x - 3 * leg, 0.03f, size.y - 3 * leg}, Legs).At(0, -height + 0.15f, 0);
+    return table;
+}
+
+}  // namespace
+
+// The model's own table, 1.0 by 0.7 m, for a top 0.75 m above the floor.
+ORVANTA_PROP(workshop_main_table) { return Table({1.0f, 0.7f}, 0.04f, 0.75f, 0.05f); }
+
+// A loose piece's small table, 0.42 m square, for a top 0.8 m above the floor.
+ORVANTA_PROP(workshop_piece_table) { return Table({0.42f, 0.42f}, 0.03f, 0.8f, 0.035f); }
+
+// The dashed yellow ring on the floor round a bay's place, 1.65 m across to its middle, which
+// keeps clear of the ring of piece tables. A prop of its own, so that it darkens no floor.
+ORVANTA_PROP(workshop_bay_marking) {
+    constexpr int Dashes = 24;
+    constexpr float Radius = 1.65f, Lift = 0.004f;
+    return Radial(Box({0.06f, Lift, 0.3f}, Edge).At(Radius, 0, 0), Dashes);
+}
+
+}  // namespace Modeller

@@ -1,0 +1,221 @@
+#include <string>
+
+#include "modeller/kit/extrusion.h"
+#include "modeller/kit/lathe.h"
+#include "modeller/model/palette.h"
+#include "modeller/model/registry.h"
+#include "modeller/rooms/workshop_layout.h"
+
+namespace Modeller {
+
+namespace {
+
+using namespace Workshop;
+
+constexpr float WallThickness = 0.3f, Ceiling = 4.4f, FloorThickness = 0.1f;
+constexpr float DadoTop = 1.2f;
+/// Solids that meet sink this far into each other, so that no two faces share a plane.
+constexpr float Embed = 0.01f;
+
+constexpr Material Epoxy = Matte(0xc9ced2);
+constexpr Material WallWhite = Matte(0xf5f5f1);
+constexpr Material Dado = Paint(0x8fa7b8);
+constexpr Material Skirting = Paint(0x3b434b);
+constexpr Material BenchTop = Wood;
+constexpr Material Frame = Paint(0x4c5a66);
+constexpr Material CabinetRed = Paint(0xc0392b);
+constexpr Material Pegboard = Matte(0xd8c8a8);
+
+/// A wall along x, centred, its inner face on z = 0 with the room on the -z side, with a row of
+/// tall windows that light the benches.
+Model Wall(float length, int windows) {
+    constexpr float Sill = 1.5f, Head = 3.6f, Width = 1.8f;
+    const float body = length + 2 * WallThickness, middle = WallThickness / 2;
+    Model wall =
+        Box({body, Sill + FloorThickness, WallThickness}, WallWhite).At(0, -FloorThickness, middle);
+    wall += Box({body, Ceiling - Head + Embed, WallThickness}, WallWhite).At(0, Head, middle);
+    const float step = length / static_cast<float>(windows);
+    float pierStart = -body / 2;
+    for (int i = 0; i < windows; ++i) {
+        const float center = -length / 2 + (static_cast<float>(i) + 0.5f) * step;
+        wall += Box({center - Width / 2 - pierStart, Head - Sill, WallThickness}, WallWhite)
+                    .At((pierStart + center - Width / 2) / 2, Sill, middle);
+        pierStart = center + Width / 2;
+        wall += Box({Width + 2 * Embed, Head - Sill + 2 * Embed, 0.02f}, Glass)
+                    .At(center, Sill - Embed, middle);
+        wall +=
+            Box({0.06f, Head - Sill + 2 * Embed, 0.08f}, Frame).At(center, Sill - Embed, middle);
+        wall += Box({Width + 0.1f, 0.06f, 0.12f}, Frame).At(center, Sill - 0.06f, -0.05f);
+    }
+    wall += Box({body / 2 - pierStart, Head - Sill, WallThickness}, WallWhite)
+                .At((pierStart + body / 2) / 2, Sill, middle);
+    // A painted band to hip height, which takes the knocks of a workshop, and a dark skirting.
+    wall += Box({length, DadoTop, 0.01f}, Dado).At(0, 0, -0.005f);
+    wall += Box({length, 0.12f + Embed, 0.02f}, Skirting).At(0, -Embed, -0.01f);
+    return wall;
+}
+
+/// The entrance wall's double door, shut, on the wall's face.
+Model Door() {
+    constexpr float Height = 2.4f, Leaf = 0.8f;
+    Model door;
+    for (const float side : {-1.0f, 1.0f}) {
+        door += Box({Leaf, Height + Embed, 0.05f}, BluePaint).At(side * Leaf / 2, -Embed, -0.025f);
+        door += Box({0.03f, 0.35f, 0.03f}, Steel).At(side * 0.08f, 0.95f, -0.065f);
+    }
+    door += Box({2 * Leaf + 0.2f, 0.1f, 0.06f}, Frame).At(0, Height, -0.03f);
+    return door;
+}
+
+Model Walls() {
+    Model walls = Wall(2 * HalfWidth, 4).At(0, 0, HalfDepth);
+    walls += (Wall(2 * HalfWidth, 4) + Door()).TurnY(180).At(0, 0, -HalfDepth);
+    walls += Wall(2 * HalfDepth, 3).TurnY(90).At(HalfWidth, 0, 0);
+    walls += Wall(2 * HalfDepth, 3).TurnY(-90).At(-HalfWidth, 0, 0);
+    return walls;
+}
+
+/// Rows of bright panels in a white ceiling.
+Model CeilingWithLamps() {
+    Model ceiling = Box({2 * HalfWidth, 0.2f, 2 * HalfDepth}, WallWhite).At(0, Ceiling, 0);
+    for (const float x : {-5.0f, 0.0f, 5.0f}) {
+        for (int k = -2; k <= 2; ++k) {
+            const float z = 2.6f * static_cast<float>(k);
+            ceiling += Box({1.6f, 0.06f, 0.5f}, Frame).At(x, Ceiling - 0.06f + Embed, z);
+            ceiling += Box({1.5f, 0.02f, 0.42f}, Lamplight).At(x, Ceiling - 0.075f, z);
+        }
+    }
+    return ceiling;
+}
+
+Model Floor() {
+    return Box({2 * HalfWidth, FloorThickness, 2 * HalfDepth}, Epoxy, 0.005f)
+        .At(0, -FloorThickness, 0)
+        .As(Walkable);
+}
+
+/// A workbench against a wall: a wooden top on a steel frame, drawers and a vice, with a
+/// pegboard of tools above it. Its back on z = 0, the room on the -z side.
+Model Workbench(float length) {
+    constexpr float Top = 0.9f, Depth = 0.7f;
+    Model bench = Box({length, 0.05f, Depth}, BenchTop).At(0, Top - 0.05f, -Depth / 2);
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float z : {-Depth + 0.06f, -0.06f}) {
+            bench += Box({0.05f, Top - 0.05f + Embed, 0.05f}, Frame)
+                         .At(side * (length / 2 - 0.06f), 0, z);
+        }
+    }
+    bench += Box({length - 0.1f, 0.04f, Depth - 0.1f}, Frame).At(0, 0.15f, -Depth / 2);
+    // A drawer unit under one end.
+    bench += Box({0.5f, 0.6f, Depth - 0.08f}, CabinetRed).At(length / 2 - 0.4f, 0.2f, -Depth / 2);
+    for (int k = 0; k < 3; ++k) {
+        bench += Box({0.2f, 0.02f, 0.02f}, Steel)
+                     .At(length / 2 - 0.4f, 0.33f + 0.19f * static_cast<float>(k), -Depth + 0.03f);
+    }
+    // A vice at the other end.
+    bench += Box({0.16f, 0.1f, 0.18f}, BluePaint).At(-length / 2 + 0.3f, Top, -Depth + 0.14f);
+    bench += Box({0.04f, 0.03f, 0.2f}, Steel).At(-length / 2 + 0.3f, Top + 0.04f, -Depth + 0.02f);
+    // The pegboard and its tools: spanners, a hammer and a saw, in outline.
+    bench += Box({length - 0.2f, 0.9f, 0.02f}, Pegboard).At(0, 1.3f, -0.01f);
+    for (int k = 0; k < 6; ++k) {
+        const float x = -length / 2 + 0.4f + 0.22f * static_cast<float>(k);
+        const float size = 0.16f + 0.03f * static_cast<float>(k);
+        bench += Box({0.025f, size, 0.012f}, Steel).At(x, 1.85f - size, -0.026f);
+    }
+    bench += Box({0.03f, 0.3f, 0.02f}, Wood).At(length / 2 - 0.7f, 1.5f, -0.03f);
+    bench += Box({0.12f, 0.05f, 0.03f}, DarkSteel).At(length / 2 - 0.7f, 1.78f, -0.03f);
+    bench += Box({0.45f, 0.12f, 0.01f}, Steel).At(length / 2 - 0.35f, 1.6f, -0.03f);
+    // Parts bins on the top.
+    for (int k = 0; k < 4; ++k) {
+        const Material bin = k % 2 ? BluePaint : SafetyYellow;
+        bench +=
+            Box({0.16f, 0.1f, 0.24f}, bin).At(-0.3f + 0.18f * static_cast<float>(k), Top, -0.18f);
+    }
+    return bench;
+}
+
+/// A tall tool cabinet with two doors, against a wall.
+Model Cabinet() {
+    Model cabinet = Box({1.0f, 2.0f, 0.5f}, GreyPaint).At(0, 0, -0.25f);
+    cabinet += Box({0.01f, 1.9f, 0.01f}, DarkSteel).At(0, 0.05f, -0.505f);
+    for (const float side : {-1.0f, 1.0f})
+        cabinet += Box({0.03f, 0.2f, 0.03f}, Steel).At(side * 0.06f, 1.0f, -0.52f);
+    return cabinet;
+}
+
+/// Shelves of crates and boxes against a wall.
+Model Shelves() {
+    constexpr float Length = 2.0f, Depth = 0.5f;
+    Model shelves;
+    for (const float x : {-Length / 2 + 0.03f, Length / 2 - 0.03f}) {
+        for (const float z : {-Depth + 0.03f, -0.03f})
+            shelves += Box({0.04f, 2.2f, 0.04f}, Frame).At(x, 0, z);
+    }
+    for (int level = 0; level < 4; ++level) {
+        const float y = 0.15f + 0.6f * static_cast<float>(level);
+        shelves += Box({Length, 0.03f, Depth}, Frame.Shade(1.3f)).At(0, y, -Depth / 2);
+        if (level == 3) continue;
+        for (int k = 0; k < 4; ++k) {
+            const Material crate = (k + level) % 3 == 0   ? Wood
+                                   : (k + level) % 3 == 1 ? BluePaint
+                                                          : GreenPaint;
+            const float height = 0.22f + 0.06f * static_cast<float>((k + level) % 3);
+            shelves += Box({0.38f, height, 0.38f}, crate)
+                           .At(-0.72f + 0.48f * static_cast<float>(k), y + 0.03f, -Depth / 2);
+        }
+    }
+    return shelves;
+}
+
+Model Furniture() {
+    // Along the back wall, behind the middle bay.
+    Model furniture = Workbench(3.0f).At(-2.6f, 0, HalfDepth);
+    furniture += Workbench(3.0f).At(2.6f, 0, HalfDepth);
+    furniture += Cabinet().At(-6.6f, 0, HalfDepth);
+    furniture += Shelves().At(6.4f, 0, HalfDepth);
+    // Down the side walls, clear of the side bays.
+    furniture += Workbench(2.6f).TurnY(-90).At(-HalfWidth, 0, -3.0f);
+    furniture += Shelves().TurnY(90).At(HalfWidth, 0, 5.4f);
+    furniture += Cabinet().TurnY(-90).At(-HalfWidth, 0, 5.6f);
+    return furniture;
+}
+
+/// The round stand where a finished machine runs. Its hood is the moving node "test_hood",
+/// which sinks into the floor for the run and stops nothing.
+Model TestStandModel() {
+    Model stand = Cylinder(StandRadius, StandHeight + Embed, DarkPaint).At(0, -Embed, 0);
+    stand += Tube(StandRadius + 0.04f, StandRadius - 0.05f, 0.02f, SafetyYellow)
+                 .At(0, StandHeight - 0.01f, 0);
+    constexpr float Wall = 0.04f;
+    Model hood = Tube(HoodRadius, HoodRadius - Wall, HoodHeight, WhitePaint, -1, 64);
+    hood += Cylinder(HoodRadius, Wall, WhitePaint, -1, 64).At(0, HoodHeight - Wall, 0);
+    hood += Tube(HoodRadius + 0.01f, HoodRadius - Wall, 0.12f, SafetyYellow, -1, 64).At(0, 1.2f, 0);
+    stand += hood.As(NoCollision).Moving("test_hood");
+    return stand.At(TestStand.x, 0, TestStand.y);
+}
+
+/// An unseen solid over a main table's place, so that the robot walks round the table and the
+/// visitor does not teleport onto it.
+Model TableFootprint(const BayPlace& bay) {
+    return Box({1.0f, 0.6f, 0.7f}, Skirting)
+        .TurnY(bay.yaw)
+        .At(bay.center.x, 0, bay.center.y)
+        .As(Unseen);
+}
+
+}  // namespace
+
+// A bright workshop where a visitor puts three machines together from their parts, each at a bay
+// of its own, and sees the finished one run on the test stand.
+ORVANTA_MODEL(workshop_room) {
+    Model room = Floor() + Walls() + CeilingWithLamps() + Furniture() + TestStandModel();
+    for (const BayPlace& bay : Bays) {
+        room.Anchor("bay_" + std::string{bay.id}, {bay.center.x, 0, bay.center.y}, bay.yaw);
+        room += TableFootprint(bay);
+    }
+    room.Anchor("test_stand", {TestStand.x, StandHeight, TestStand.y}, 0);
+    room.Anchor("start", {Start.x, 0, Start.y}, 0);
+    return room;
+}
+
+}  // namespace Modeller
