@@ -37,7 +37,7 @@ void AddRing(Object& root) {
 }
 
 /// A face of the sign, read by a visitor who looks along `facing`.
-void AddSignFace(Object& root, float facing) {
+void AddSignFace(Object& root, float facing, const std::string& key) {
     Object& canvas = root.AddChild("Sign");
     // Each face stands a little toward its reader, so that the two never share a plane.
     const Quat turn = Yaw(facing);
@@ -59,25 +59,25 @@ void AddSignFace(Object& root, float facing) {
     label.SetAlignment(Anchor::Center);
     label.SetWrapping(false);
     label.raycastTarget = false;
-    text.AddComponent<Game::LocalizedText>("Exit.Gallery");
+    text.AddComponent<Game::LocalizedText>(key);
 }
 
 /// Two faces back to back, so that it reads the right way round from either side.
-void AddSign(Object& root) {
-    AddSignFace(root, 0);
-    AddSignFace(root, 180);
+void AddSign(Object& root, const std::string& key) {
+    AddSignFace(root, 0, key);
+    AddSignFace(root, 180, key);
 }
 
 }  // namespace
 
-void BuildWayBack(Object& root, const std::string& sceneName) {
+void BuildWayBack(Object& root, const std::string& sceneName, const std::string& signKey) {
     auto& target = root.AddComponent<TeleportTarget>();
     target.radius = Radius;
     auto& teleport = root.AddComponent<Game::SceneLoadTeleport>();
     teleport.sceneName = sceneName;
     target.whenSelect.Subscribe(&teleport, &Game::SceneLoadTeleport::OnTeleportSelected);
     AddRing(root);
-    AddSign(root);
+    AddSign(root, signKey);
 }
 
 }  // namespace Scenes

@@ -12,6 +12,7 @@
 #include "scenes/exhibits/exhibit_plan.h"
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/exhibits/way_back.h"
+#include "scenes/menus/scene_menu_locations.h"
 #include "scenes/robot/robot_files.h"
 #include "scenes/robot/robot_spawn_point.h"
 #include "scenes/workshop/assembly_bay.h"
@@ -34,6 +35,7 @@ struct RoomFiles {
     std::shared_ptr<const CollisionMesh> collision;
     std::shared_ptr<const NavMesh> navigation;
     RobotFiles robot;
+    std::vector<SpritePtr> locationPictures;  ///< In the order of the plan's locations.
     WorkshopGameFiles game;
     std::vector<std::shared_ptr<const Model>> machines;  ///< In the order of the machines.
     std::shared_ptr<const Model> bayMarking;
@@ -45,6 +47,7 @@ RoomFiles ReadFiles(AssetStore& store) {
     files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
     files.navigation = store.Get<NavMesh>(files.plan->navigation);
     files.robot = RobotFiles::Read(store);
+    files.locationPictures = ReadLocationPictures(store, *files.plan);
     files.game = WorkshopGameFiles::Read(store);
     for (const MachinePlan& machine : WorkshopMachines())
         files.machines.push_back(store.Get<Model>(machine.model));
@@ -52,7 +55,8 @@ RoomFiles ReadFiles(AssetStore& store) {
     return files;
 }
 
-void AddLocations(Object& root, const ExhibitPlan& plan) {
+void AddLocations(Object& root, const RoomFiles& files) {
+    const ExhibitPlan& plan = *files.plan;
     Object& locations = root.AddChild("Locations");
     for (std::size_t i = 0; i < plan.locations.size(); ++i) {
         const LocationPlan& location = plan.locations[i];
@@ -60,6 +64,7 @@ void AddLocations(Object& root, const ExhibitPlan& plan) {
         spot.SetLocalPose({location.spot.position, Yaw(location.spot.yaw)});
         spot.AddComponent<Game::LocationTarget>().levelStartLocation = i == 0;
     }
+    AddSceneMenuLocations(locations, plan, files.locationPictures);
 }
 
 void AddBays(Object& root, Object& hall, const RoomFiles& files, Game::GameController& game) {
@@ -90,7 +95,7 @@ void BuildRoom(Object& root, const RoomFiles& files, const std::string& galleryS
     solid.AddComponent<MeshCollider>().mesh = files.collision;
     solid.AddComponent<NavMeshSurface>().mesh = files.navigation;
 
-    AddLocations(root, plan);
+    AddLocations(root, files);
     root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
     Object& wayBack = root.AddChild("Way Back");
     wayBack.SetLocalPose({plan.exit.position, Yaw(plan.exit.yaw)});

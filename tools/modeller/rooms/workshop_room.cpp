@@ -77,7 +77,10 @@ Model Walls() {
 
 /// Rows of bright panels in a white ceiling.
 Model CeilingWithLamps() {
-    Model ceiling = Box({2 * HalfWidth, 0.2f, 2 * HalfDepth}, WallWhite).At(0, Ceiling, 0);
+    // Over the walls' tops, so that no sun finds a seam where the two meet.
+    Model ceiling =
+        Box({2 * (HalfWidth + WallThickness), 0.2f, 2 * (HalfDepth + WallThickness)}, WallWhite)
+            .At(0, Ceiling, 0);
     for (const float x : {-5.0f, 0.0f, 5.0f}) {
         for (int k = -2; k <= 2; ++k) {
             const float z = 2.6f * static_cast<float>(k);
@@ -88,10 +91,21 @@ Model CeilingWithLamps() {
     return ceiling;
 }
 
+/// Two-metre panels of epoxy, a shade apart, with the joints that the bevel draws between them.
 Model Floor() {
-    return Box({2 * HalfWidth, FloorThickness, 2 * HalfDepth}, Epoxy, 0.005f)
-        .At(0, -FloorThickness, 0)
-        .As(Walkable);
+    constexpr float Panel = 2;
+    Model floor;
+    const int across = static_cast<int>(2 * HalfWidth / Panel);
+    const int deep = static_cast<int>(2 * HalfDepth / Panel);
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < deep; ++j) {
+            const Material shade = (i + j) % 2 ? Epoxy : Epoxy.Shade(1.03f);
+            floor += Box({Panel, FloorThickness, Panel}, shade, 0.004f)
+                         .At(-HalfWidth + Panel * (static_cast<float>(i) + 0.5f), -FloorThickness,
+                             -HalfDepth + Panel * (static_cast<float>(j) + 0.5f));
+        }
+    }
+    return floor.As(Walkable);
 }
 
 /// A workbench against a wall: a wooden top on a steel frame, drawers and a vice, with a
