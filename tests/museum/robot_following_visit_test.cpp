@@ -7,6 +7,7 @@
 #include "game/gallery/gallery_table.h"
 #include "game/player/player.h"
 #include "game/robot/robot_character.h"
+#include "support/first_video.h"
 #include "support/visit.h"
 
 namespace Testing {
@@ -136,8 +137,11 @@ bool InGallery(const Frame& frame) { return frame.scene == "gallery_room"; }
 
 class RobotFollowingVisit : public ::testing::Test {
 protected:
+    // A returning visitor's, whose first steps call the video tutorial off, so that the robot
+    // starts from its own spot.
     static void SetUpTestSuite() {
-        Visit visit;
+        TemporaryFolder data;
+        Visit visit{{.dataFolder = SeenTheFirstVideo(data)}};
         frames = new std::vector<Frame>(PlayWatched(visit, "robot_following.script"));
     }
     static void TearDownTestSuite() { delete frames; }

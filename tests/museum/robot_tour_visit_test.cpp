@@ -3,6 +3,7 @@
 #include "game/tutorial/robot_gallery_room_tutorial.h"
 #include "game/tutorial/robot_scene_tutorial.h"
 #include "game/tutorial/robot_video_player.h"
+#include "support/first_video.h"
 #include "support/visit.h"
 
 namespace Testing {
@@ -15,7 +16,8 @@ using Robot::TutorialPhase;
 // and takes the visitor's jump for a success.
 TEST(RobotTourVisit, GreetsExplainsAndShowsTheTeleportOnItsPanel) {
     Visit visit;
-    visit.Play("input controllers\nuntil \"Scene [wind_turbine_small] loaded\" 10\nwait 6.6");
+    visit.Play(std::string("input controllers\n") + SkipTheFirstVideo +
+               "until \"Scene [wind_turbine_small] loaded\" 10\nwait 6.6");
     const auto* tour = Engine::Find<Robot::RobotGalleryRoomTutorial>();
     ASSERT_NE(tour, nullptr);
     EXPECT_EQ(tour->CurrentPhase(), TutorialPhase::WelcomeGreeting);
@@ -44,7 +46,7 @@ TEST(RobotTourVisit, GreetsExplainsAndShowsTheTeleportOnItsPanel) {
 // table; the tour then ends and the first level after it gets the robot's lesson, once.
 TEST(RobotTourVisit, TheWholeRoadGivesTheNextLevelItsLesson) {
     Visit visit;
-    visit.Play(R"(input controllers
+    visit.Play(std::string("input controllers\n") + SkipTheFirstVideo + R"(
 until "Scene [wind_turbine_small] loaded" 10
 until "RobotAudio.AudioCompleted" 20
 until "RobotAudio.AudioCompleted" 20

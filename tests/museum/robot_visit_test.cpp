@@ -10,6 +10,7 @@
 #include "game/robot/robot_face_player.h"
 #include "game/robot/robot_spawn_location.h"
 #include "game/robot/robot_xr_interaction.h"
+#include "support/first_video.h"
 #include "support/media_files.h"
 #include "support/near.h"
 #include "support/visit.h"
@@ -164,7 +165,7 @@ TEST(RobotVisit, TheVoiceIsClearAtTheFollowingDistance) {
 // from the streaming assets, and the atlas comes back at its end.
 TEST(RobotVisit, TheFaceScreenPlaysTheWakingVideoAndReturnsToTheAtlas) {
     Visit visit;
-    visit.Play("until \"SceneLoaded gallery_room\"\nwait 0.5");
+    visit.Play(std::string("input controllers\n") + SkipTheFirstVideo + "wait 0.5");
     const Robot::RobotFace& face = *Robot::RobotCharacter::Instance()->RobotFace();
     const auto atlas = face.displayRenderer->FirstMaterial();
     ASSERT_NE(atlas->baseMap, nullptr);

@@ -14,6 +14,7 @@
 #include "game/level/location_target.h"
 #include "game/localization/localizations.h"
 #include "game/player/player.h"
+#include "game/tutorial/gallery_room_tutorial_activator.h"
 #include "game/tutorial/robot_gallery_room_tutorial.h"
 #include "game/tutorial/robot_scene_tutorial.h"
 
@@ -25,6 +26,7 @@ void App::Awake() {
     Engine::KeepAcrossScenes(GetObject());
     GalleryRoom::ForgetVisits();
     Robot::RobotGalleryRoomTutorial::TutorialPlayed = false;
+    GalleryRoomTutorialActivator::TutorialPlayed = false;
     Robot::RobotSceneTutorial::TutorialEnabled = false;
 }
 

@@ -11,6 +11,8 @@
 #include "game/gallery/gallery_room.h"
 #include "game/level/location_target.h"
 #include "game/level/player_teleport_detector.h"
+#include "game/robot/robot_location.h"
+#include "game/tutorial/gallery_room_tutorial_activator.h"
 #include "scenes/exhibits/exhibit_plan.h"
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/gallery/gallery_table_stand.h"
@@ -128,7 +130,12 @@ void BuildRoom(Object& root, const RoomFiles& files, const GalleryPlan& gallery,
 
     AddRobotSpawnPoint(root, plan.robot);
     if (!plan.locations.empty()) {
-        AddGalleryTutorial(root, files.tutorial, room, plan.locations.front().spot);
+        // The robot greets the visitor at the tour's spot before the first video tutorial too.
+        Robot::RobotLocation& greeting =
+            AddGalleryTutorial(root, files.tutorial, room, plan.locations.front().spot);
+        root.AddChild("Gallery Room Tutorial Activator")
+            .AddComponent<Game::GalleryRoomTutorialActivator>()
+            .greetingLocation = greeting;
     }
 }
 
