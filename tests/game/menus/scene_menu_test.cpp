@@ -50,6 +50,19 @@ TEST_F(SceneMenus, ListsTheActiveLocationsOfEachListedCategory) {
     EXPECT_FALSE(Picture(menu).container->GetObject().ActiveSelf());
 }
 
+// A label of two lines makes its button taller, for good.
+TEST_F(SceneMenus, ACategoryWhoseLabelWrapsGetsATallerButton) {
+    SceneMenu& menu = MakeLevel({"Short", "A category whose name takes two lines"}, {});
+    Step();
+    const auto& buttons = menu.categoryButtonsList->CategoryButtons();
+    const float normal = RectOf(*buttons[0]).Height();
+    EXPECT_EQ(RectOf(*buttons[1]).Height(), CategoryButton::TwoLineHeight);
+    buttons[1]->labelText->SetText("Short");
+    Step();
+    EXPECT_EQ(RectOf(*buttons[1]).Height(), CategoryButton::TwoLineHeight);
+    EXPECT_NE(normal, CategoryButton::TwoLineHeight);
+}
+
 TEST_F(SceneMenus, ShowsItsContentForAMomentAndHidesItOutsideTheGalleryWithTheExitShown) {
     SceneMenu& menu = MakeLevel({"Outside"}, {{"Outside", "Yard"}});
     EXPECT_TRUE(menu.Opened());
