@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
@@ -91,21 +92,28 @@ Model CeilingWithLamps() {
     return ceiling;
 }
 
-/// Two-metre panels of epoxy, a shade apart, with the joints that the bevel draws between them.
+/// Two-metre panels of epoxy, a shade apart, with the joints that the bevel draws between them:
+/// one in the middle of the room, so that the walk from the door runs along no joint. Under them
+/// an unseen flat slab is the floor that visitors stand and land on, since a joint's bevelled
+/// groove is too steep to land in.
 Model Floor() {
     constexpr float Panel = 2;
+    const std::vector<float> across{-HalfWidth, -7, -5, -3, -1, 1, 3, 5, 7, HalfWidth};
     Model floor;
-    const int across = static_cast<int>(2 * HalfWidth / Panel);
-    const int deep = static_cast<int>(2 * HalfDepth / Panel);
-    for (int i = 0; i < across; ++i) {
+    for (std::size_t i = 0; i + 1 < across.size(); ++i) {
+        const int deep = static_cast<int>(2 * HalfDepth / Panel);
         for (int j = 0; j < deep; ++j) {
-            const Material shade = (i + j) % 2 ? Epoxy : Epoxy.Shade(1.03f);
-            floor += Box({Panel, FloorThickness, Panel}, shade, 0.004f)
-                         .At(-HalfWidth + Panel * (static_cast<float>(i) + 0.5f), -FloorThickness,
+            const Material shade = (static_cast<int>(i) + j) % 2 ? Epoxy : Epoxy.Shade(1.03f);
+            const float width = across[i + 1] - across[i];
+            floor += Box({width, FloorThickness, Panel}, shade, 0.004f)
+                         .At((across[i] + across[i + 1]) / 2, -FloorThickness,
                              -HalfDepth + Panel * (static_cast<float>(j) + 0.5f));
         }
     }
-    return floor.As(Walkable);
+    const Model slab = Box({2 * HalfWidth, FloorThickness, 2 * HalfDepth}, Epoxy, 0)
+                           .At(0, -FloorThickness, 0)
+                           .As(Walkable | Unseen);
+    return floor.As(NoCollision) + slab;
 }
 
 /// A workbench against a wall: a wooden top on a steel frame, drawers and a vice, with a
