@@ -39,7 +39,8 @@ Routine VideoLoader::LoadRoutine(std::string label) {
     if (handle.Succeeded()) {
         Log::Info("Video [{}] loaded", label);
     } else {
-        Log::Error("Video [{}] loading failed: {}", label, handle.Error());
+        Log::Error("Video [{}] loading failed", label);
+        Log::Info("VideoLoader: {}", handle.Error());
     }
     // Taken first, so that a callback that throws leaves the loader idle all the same.
     const VideoLoadedCallback callback = std::exchange(activeCallback, nullptr);
