@@ -47,13 +47,11 @@ Layout LayOut(const Storyboard& board, const Shot& shot) {
     const float roomHeight = float(above - 2 * margin);
     const float scale =
         std::min(roomWidth / float(shot.footage->width), roomHeight / float(shot.footage->height));
-    const Box footage{margin, 0, Even(float(shot.footage->width) * scale),
-                      Even(float(shot.footage->height) * scale)};
-    const int top = margin + (int(roomHeight) - footage.height) / 2;
-    const int right = margin + footage.width + margin;
-    return {{right, top, board.width - right - margin, footage.height},
-            {margin, top, footage.width, footage.height},
-            band};
+    const int width = Even(float(shot.footage->width) * scale);
+    const int height = Even(float(shot.footage->height) * scale);
+    const int top = margin + (int(roomHeight) - height) / 2;
+    const int right = 2 * margin + width;
+    return {{right, top, board.width - right - margin, height}, {margin, top, width, height}, band};
 }
 
 std::string EscapeXml(std::string_view text) {
