@@ -301,6 +301,9 @@ ORVANTA_MODEL(gallery_room) {
     constexpr float PosterHeight = 1.45f, PosterStandOff = 0.045f;
     room.Anchor("about_poster", {-4.4f, PosterHeight, -HalfDepth + PosterStandOff}, 180);
     room.Anchor("start", {Start.x, 0, Start.y}, 0);
+    // The way to the workshop, on clear floor between the bench and the corner's planter, its
+    // sign turned to face the start.
+    room.Anchor("workshop_door", {6.2f, 0, -6.2f}, 100);
     return room;
 }
 
