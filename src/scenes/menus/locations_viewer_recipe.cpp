@@ -41,6 +41,7 @@ Image& AddSlot(Object& container, const std::string& name, float x) {
     RectOf(slot).Place(Anchor::BottomLeft, {x, 0}, PictureSize);
     auto& image = slot.AddComponent<Image>();
     image.raycastTarget = false;
+    image.SetPreserveAspect(true);  // A table's spot shows its model's square icon.
     return image;
 }
 

@@ -96,6 +96,7 @@ void AddModelCopies(Kitchen& kitchen, const Scenes::ExhibitPlan& plan, bool room
     add(plan.navigation, Digest{"navigation 1", collision},
         NavigationMaker(kitchen, model, collision));
     for (const Scenes::LocationPlan& location : plan.locations) {
+        if (!location.picture.starts_with(plan.folder)) continue;  // Another exhibit's picture.
         const Modeller::View view{.eye = location.view.eye,
                                   .target = location.view.target,
                                   .fieldOfView = PictureFieldOfView,

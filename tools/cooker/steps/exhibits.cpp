@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <fmt/core.h>
@@ -18,6 +19,18 @@ namespace {
 constexpr float DefaultViewYaw = -25;
 constexpr float DefaultViewPitch = 22;
 
+/// A room's spot before a gallery table, named after the table, is pictured by the icon of the
+/// model that the table opens with: the room is cooked without its tables' models.
+void PictureTablesByTheirModels(Scenes::ExhibitPlan& plan, const MuseumIndex& museum) {
+    for (Scenes::LocationPlan& location : plan.locations) {
+        const auto table =
+            std::ranges::find(museum.gallery.tables, location.id, &Scenes::GalleryTablePlan::id);
+        if (table != museum.gallery.tables.end()) {
+            location.picture = "exhibits/" + table->defaultExhibit + "/icon.png";
+        }
+    }
+}
+
 void CookExhibit(Kitchen& kitchen, const ExhibitFolder& folder, const MuseumIndex& museum) {
     CheckName(folder.label, {folder.path});
     const ExhibitSource exhibit = ReadExhibitSource(folder.MainFile(), folder.label, folder.room);
@@ -32,6 +45,7 @@ void CookExhibit(Kitchen& kitchen, const ExhibitFolder& folder, const MuseumInde
     PlaceInModel(plan, exhibit, *model);
     LayOutPlan(plan, exhibit, texts, museum, *model);
     NameModelFiles(plan, exhibit.room);
+    if (exhibit.room) PictureTablesByTheirModels(plan, museum);
     kitchen.Write(plan.folder + "plan.json", plan.Encode());
     const Engine::Vec2 iconView{exhibit.viewYaw.value_or(DefaultViewYaw),
                                 exhibit.viewPitch.value_or(DefaultViewPitch)};
