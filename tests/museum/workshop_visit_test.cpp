@@ -147,7 +147,7 @@ TEST(WorkshopVisit, APieceLetGoAwayFromHomeFliesBackAndOneHeldNearHomeSnaps) {
 TEST(WorkshopVisit, ASecondGameOfAFinishedMachineStartsClean) {
     Visit visit{{.scene = "workshop_room"}};
     visit.Play("until \"SceneLoaded workshop_room\"");
-    const Engine::Object& hood = *Named(Engine::LoadedScenes().Active().Root(), "test_hood");
+    const Engine::Object& hood = *Named(Engine::LoadedScenes().Active().Root(), "Test Stand Hood");
     const Vec3 up = hood.Position();
     std::string journey = ReadJourney("workshop_hands.script");
     // The room has loaded already.

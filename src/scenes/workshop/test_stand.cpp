@@ -17,8 +17,8 @@ constexpr Vec3 PanelOffset{-1.25f, 0, -0.45f};  ///< On the floor, in the stand'
 constexpr float PanelHeight = 1.3f;             ///< Of the panel's middle above the floor.
 constexpr float PanelTurn = 35;                 ///< Toward the stand's place.
 constexpr float MetresPerUnit = 0.001f;
-constexpr Vec2 PanelSize{720, 460};
-constexpr float Margin = 40, TitleSize = 56, TextSize = 34;
+constexpr Vec2 PanelSize{820, 460};
+constexpr float Margin = 40, TitleSize = 50, TextSize = 34;
 constexpr float PostDiameter = 0.05f, BoardDepth = 0.03f;
 constexpr Color Panel = Color::FromHex(0x23303B);
 constexpr Color PostColor = Color::FromHex(0x9AA3AB);
@@ -62,6 +62,7 @@ Object& AddTestStandPanel(Object& root, Vec3 stand, const std::string& titleKey,
     RectOf(canvas).SetSizeDelta(PanelSize);
     Label& title = AddText(canvas, "Title", titleKey, TitleSize);
     title.SetBold(true);
+    title.SetWrapping(false);
     RectOf(title).Place(Anchor::Top, {0, -Margin}, {PanelSize.x - 2 * Margin, TitleSize * 1.3f});
     Label& text = AddText(canvas, "Text", key, TextSize);
     text.SetAlignment(Anchor::TopLeft);

@@ -9,8 +9,6 @@ namespace Scenes {
 
 /// The room's node at the middle of the test stand's top, where a finished machine runs.
 inline constexpr const char* TestStandNode = "test_stand";
-/// The node of the hood that covers the stand until a machine runs on it.
-inline constexpr const char* TestStandHoodNode = "test_hood";
 
 /// How a machine on the stand is turned: its front toward the stand's place in the room.
 Engine::Quat RunningMachineRotation();

@@ -26,6 +26,7 @@ namespace {
 using namespace Engine;
 
 constexpr const char* BayMarkingAddress = "props/workshop_bay_marking.glb";
+constexpr const char* TestHoodAddress = "props/workshop_test_hood.glb";
 /// The lamps hang from the ceiling, which is this far below the top of the room's bounds.
 constexpr float CeilingDepth = 0.3f;
 
@@ -39,6 +40,7 @@ struct RoomFiles {
     WorkshopGameFiles game;
     std::vector<std::shared_ptr<const Model>> machines;  ///< In the order of the machines.
     std::shared_ptr<const Model> bayMarking;
+    std::shared_ptr<const Model> testHood;
 };
 
 RoomFiles ReadFiles(AssetStore& store) {
@@ -52,6 +54,7 @@ RoomFiles ReadFiles(AssetStore& store) {
     for (const MachinePlan& machine : WorkshopMachines())
         files.machines.push_back(store.Get<Model>(machine.model));
     files.bayMarking = store.Get<Model>(BayMarkingAddress);
+    files.testHood = store.Get<Model>(TestHoodAddress);
     return files;
 }
 
@@ -102,16 +105,17 @@ void BuildRoom(Object& root, const RoomFiles& files, const std::string& galleryS
     BuildWayBack(wayBack, gallerySceneName);
     AddRobotSpawnPoint(root, plan.robot);
 
-    Object* stand = FindBelow(hall, TestStandNode);
+    Object* hood = nullptr;
     Object* standPanel = nullptr;
-    if (stand) {
-        standPanel = AddTestStandPanel(root, stand->Position(), "Workshop.TestStand",
-                                       "Workshop.TestStandHint")
-                         .Parent();
+    if (const Object* stand = FindBelow(hall, TestStandNode)) {
+        const Vec3 top = stand->Position();
+        hood = &root.AddChild("Test Stand Hood");
+        hood->SetLocalPosition({top.x, 0, top.z});
+        files.testHood->Place(*hood);
+        standPanel =
+            AddTestStandPanel(root, top, "Workshop.TestStand", "Workshop.TestStandHint").Parent();
     }
-    Object& gameRoot = root.AddChild("Assembly Game");
-    auto& game =
-        AddWorkshopGame(gameRoot, files.game, FindBelow(hall, TestStandHoodNode), standPanel);
+    auto& game = AddWorkshopGame(root.AddChild("Assembly Game"), files.game, hood, standPanel);
     AddBays(root, hall, files, game);
 }
 

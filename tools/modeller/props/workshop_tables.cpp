@@ -4,9 +4,9 @@
 #include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
 
-// The workshop's game tables, and the markings of its bays. A table rises out of the floor for a
-// game and sinks back into it, so its origin is in the middle of its top and its legs hang below:
-// sunk a little way under the floor, all of it is hidden there.
+// The workshop's game tables, the markings of its bays and the test stand's hood. A table rises out
+// of the floor for a game and sinks back into it, so its origin is in the middle of its top and its
+// legs hang below: sunk a little way under the floor, all of it is hidden there.
 namespace Modeller {
 
 namespace {
@@ -43,6 +43,17 @@ ORVANTA_PROP(workshop_bay_marking) {
     constexpr int Dashes = 24;
     constexpr float Radius = 1.65f, Lift = 0.004f;
     return Radial(Box({0.06f, Lift, 0.3f}, Edge).At(Radius, 0, 0), Dashes);
+}
+
+// The hood that covers the workshop's empty test stand and sinks into the floor for a finished
+// machine, its origin on the floor under its middle. It clears the stand, 0.85 m round, by a hand.
+ORVANTA_PROP(workshop_test_hood) {
+    constexpr float Radius = 0.98f, Height = 2.1f, Wall = 0.04f;
+    constexpr int Segments = 64;
+    Model hood = Tube(Radius, Radius - Wall, Height, WhitePaint, -1, Segments);
+    hood += Cylinder(Radius, Wall, WhitePaint, -1, Segments).At(0, Height - Wall, 0);
+    hood += Tube(Radius + 0.01f, Radius - Wall, 0.12f, Edge, -1, Segments).At(0, 1.2f, 0);
+    return hood;
 }
 
 }  // namespace Modeller

@@ -31,7 +31,5 @@ inline constexpr Vec2 Start{0, -5.2f};
 /// The round test stand where a finished machine runs, near the entrance on the right.
 inline constexpr Vec2 TestStand{4.6f, -3.6f};
 inline constexpr float StandRadius = 0.85f, StandHeight = 0.3f;
-/// The hood that stands over the empty stand and sinks into the floor for a finished machine.
-inline constexpr float HoodRadius = 0.98f, HoodHeight = 2.1f;
 
 }  // namespace Modeller::Workshop

@@ -202,17 +202,11 @@ Model Furniture() {
     return furniture;
 }
 
-/// The round stand where a finished machine runs. Its hood is the moving node "test_hood",
-/// which sinks into the floor for the run and stops nothing.
+/// The round stand where a finished machine runs; the program stands its hood over it.
 Model TestStandModel() {
     Model stand = Cylinder(StandRadius, StandHeight + Embed, DarkPaint).At(0, -Embed, 0);
     stand += Tube(StandRadius + 0.04f, StandRadius - 0.05f, 0.02f, SafetyYellow)
                  .At(0, StandHeight - 0.01f, 0);
-    constexpr float Wall = 0.04f;
-    Model hood = Tube(HoodRadius, HoodRadius - Wall, HoodHeight, WhitePaint, -1, 64);
-    hood += Cylinder(HoodRadius, Wall, WhitePaint, -1, 64).At(0, HoodHeight - Wall, 0);
-    hood += Tube(HoodRadius + 0.01f, HoodRadius - Wall, 0.12f, SafetyYellow, -1, 64).At(0, 1.2f, 0);
-    stand += hood.As(NoCollision).Moving("test_hood");
     return stand.At(TestStand.x, 0, TestStand.y);
 }
 
