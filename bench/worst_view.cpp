@@ -5,10 +5,13 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/object.h"
+#include "game/assembly/game_controller.h"
 #include "game/level/location_target.h"
 #include "measurement.h"
 #include "museum_run.h"
 #include "scenes/gallery/gallery_plan.h"
+#include "scenes/workshop/workshop_machines.h"
+#include "scenes/workshop/workshop_room_scene.h"
 
 namespace Bench {
 namespace {
@@ -36,7 +39,21 @@ Engine::RenderStats WorstViewHere(Engine::RenderStats worst) {
     return worst;
 }
 
-/// Over every location of the gallery, with a model on each table, and of every plant.
+/// Over every location of the workshop during each of its games, with every piece on its table.
+Engine::RenderStats WorstWorkshopView(MuseumRun& run, Engine::RenderStats worst) {
+    constexpr int GameFrames = 6 * 72;
+    Engine::Use<Engine::Catalogue>().OpenSceneNow(Scenes::WorkshopRoomLabel);
+    run.Step(SettlingFrames);
+    for (const Scenes::MachinePlan& machine : Scenes::WorkshopMachines()) {
+        Engine::Find<Game::GameController>()->StartNewGame(machine.id);
+        run.Step(GameFrames);
+        worst = WorstViewHere(worst);
+    }
+    return worst;
+}
+
+/// Over every location of the gallery, with a model on each table, of every plant and of the
+/// workshop.
 const Engine::RenderStats& WorstView() {
     static const Engine::RenderStats worst = [] {
         MuseumRun run;
@@ -49,7 +66,7 @@ const Engine::RenderStats& WorstView() {
                 found = WorstViewHere(found);
             }
         }
-        return found;
+        return WorstWorkshopView(run, found);
     }();
     return worst;
 }
