@@ -1,6 +1,12 @@
 #include "game/menus/scene_menu.h"
 
+#include "engine/assets/catalogue.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "game/menus/scene_menu_test.h"
+#include "game/robot/robot_audio.h"
+#include "game/robot/robot_character.h"
+#include "support/media_files.h"
 
 namespace Testing {
 namespace {
@@ -135,6 +141,38 @@ TEST_F(SceneMenus, TheTutorialEndsWhereItWasOpenedFrom) {
     EXPECT_TRUE(menu.Opened());
     EXPECT_TRUE(Shown(menu.menuUIGameObject));
     EXPECT_TRUE(Shown(menu.openTutorialButton));
+}
+
+// The tutorial silences the robot and hides it; any ending of the tutorial, a closing by the face
+// buttons included, brings it back.
+TEST_F(SceneMenus, TheTutorialHidesAndSilencesTheRobotUntilItEnds) {
+    SceneMenu& menu = MakeLevel({"Outside"}, {{"Outside", "Yard"}});
+    Object& robot = CreateObject("Robot", [](Object& root) {
+        root.AddComponent<NavMeshAgent>();
+        root.AddComponent<Robot::RobotCharacter>();
+        Object& voice = root.AddChild("Voice");
+        voice.AddComponent<AudioSource>();
+        voice.AddComponent<Robot::RobotAudio>();
+    });
+    Robot::RobotAudio& voice = *robot.GetComponentInChildren<Robot::RobotAudio>();
+    Encode(Tone("0.5", 5), content.Path() / "hello.mp3");
+    Wait(0.15f);
+
+    voice.Speak(LoadAsset<AudioClip>("hello.mp3"));
+    Step();
+    ASSERT_TRUE(voice.IsSpeaking());
+    menu.Open();
+    menu.TutorialButtonClicked();
+    EXPECT_FALSE(voice.IsSpeaking());
+    EXPECT_FALSE(robot.ActiveSelf());
+    menu.ExitTutorialButtonClicked();
+    EXPECT_TRUE(robot.ActiveSelf());
+
+    menu.TutorialButtonClicked();
+    EXPECT_FALSE(robot.ActiveSelf());
+    PressFaceButtons(true, false);
+    EXPECT_FALSE(menu.Opened());
+    EXPECT_TRUE(robot.ActiveSelf());
 }
 
 TEST_F(SceneMenus, AContentSceneWithoutTheApplicationHasNoMenu) {
