@@ -17,7 +17,7 @@ namespace Scenes {
 Game::LocationsViewer& BuildLocationsViewer(Engine::Object& area);
 
 /// The video tutorial's panel over the whole of `area`, with the video as large as it can be in
-/// the room given, in canvas units from the area's top left. The recipe hides it until it plays.
+/// the room given, in canvas units from the area's top left. The menu hides it until it plays.
 Game::TutorialUI& BuildTutorialPanel(Engine::Object& area, Engine::Vec2 roomTopLeft,
                                      Engine::Vec2 roomSize);
 
