@@ -72,6 +72,19 @@ TEST_F(Lesson, ShowsTheMenuThenTheFlagsAndGivesTheRobotBackAfter22Seconds) {
     EXPECT_TRUE(lesson) << "it stays in the level";
 }
 
+TEST_F(Lesson, EachClipFollowsTheInputInUseWhenItBegins) {
+    MakeLesson();
+    Wait(2.5f);
+    EXPECT_EQ(Saying(), menuControllers);
+    Wait(2.5f);
+    EXPECT_EQ(Showing(), menuControllersVideo.get()) << "the pictures go with their clip";
+    user.mode = Engine::InputMode::Hands;
+    Wait(7.2f);
+    EXPECT_EQ(Saying(), flagsHands) << "the user has put the controllers down";
+    Wait(2);
+    EXPECT_EQ(Showing(), flagsHandsVideo.get());
+}
+
 TEST_F(Lesson, CancellingStopsItsSpeechAndGivesTheRobotBack) {
     Engine::Ref<RobotSceneTutorial> lesson = MakeLesson();
     Wait(2.5f);
