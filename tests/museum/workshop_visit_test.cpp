@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "engine/interaction/grab_interactable.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene.h"
 #include "game/assembly/game_controller.h"
@@ -111,6 +114,46 @@ INSTANTIATE_TEST_SUITE_P(WorkshopVisit, WorkshopJourney,
                          ::testing::Values(Journey{"controllers", {"nacelle", "reactor"}},
                                            Journey{"hands", {"francis"}}),
                          [](const auto& info) { return std::string(info.param.input); });
+
+// Every machine has five to eight loose pieces of distinct names. A child standing at the bay
+// takes each from a table and puts it home between 0.7 and 1.3 m above the floor, and each piece
+// is small enough to hold; the tables stand apart and clear of the main table.
+TEST(WorkshopVisit, EveryPieceRestsAndGoesHomeWithinAChildsReach) {
+    Visit visit{{.scene = "workshop_room"}};
+    visit.Play("until \"SceneLoaded workshop_room\"\nwait 0.1");
+    const auto models = Engine::FindAll<Game::GameModel>(Engine::Include::Inactive);
+    ASSERT_EQ(models.size(), 3u);
+    const auto within = [](float y) { return y >= 0.7f && y <= 1.3f; };
+    for (const Game::GameModel* model : models) {
+        SCOPED_TRACE(model->ModelId());
+        const auto pieces =
+            model->GetObject().GetComponentsInChildren<GameModelPiece>(Engine::Include::Inactive);
+        EXPECT_GE(pieces.size(), 5u);
+        EXPECT_LE(pieces.size(), 8u);
+        EXPECT_TRUE(within(model->GameTablePosition().y));
+        std::set<std::string> names;
+        for (const GameModelPiece* piece : pieces) {
+            SCOPED_TRACE(piece->PieceId());
+            EXPECT_TRUE(names.insert(piece->PieceId()).second) << "a name of its own";
+            EXPECT_TRUE(within(piece->Target()->Position().y));
+            EXPECT_TRUE(within(piece->decomposedWorldPosition.y));
+            EXPECT_TRUE(within(piece->GameTablePosition().y));
+            const Engine::Bounds bounds =
+                piece->GetObject().GetComponent<Engine::BoxCollider>()->WorldBounds();
+            const Vec3 size = bounds.Size();
+            EXPECT_LE(std::max({size.x, size.y, size.z}), 0.85f) << "small enough to hold";
+            const auto apart = [&](Vec3 other) {
+                return glm::distance(Vec3{other.x, 0, other.z},
+                                     piece->GameTablePosition() * Vec3{1, 0, 1});
+            };
+            EXPECT_GT(apart(model->GameTablePosition()), 0.75f) << "clear of the main table";
+            for (const GameModelPiece* other : pieces) {
+                if (other == piece) continue;
+                EXPECT_GT(apart(other->GameTablePosition()), 0.55f);
+            }
+        }
+    }
+}
 
 // A piece let go short of home flies back to its table and cannot be taken on the way; one
 // brought within reach of home snaps in while the hand still holds it.
