@@ -12,6 +12,7 @@
 #include "game/assembly/game_model_piece.h"
 #include "game/assembly/game_table.h"
 #include "game/assembly/model_scene.h"
+#include "game/level/moving_part.h"
 #include "support/near.h"
 #include "support/visit.h"
 
