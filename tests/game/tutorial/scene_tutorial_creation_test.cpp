@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "game/core/core_test.h"
+#include "game/events/app_events.h"
 #include "game/tutorial/robot_scene_tutorial.h"
 
 namespace Testing {
@@ -36,6 +37,18 @@ TEST_F(SceneTutorialCreation, OnlyTheFirstLevelAfterTheGalleryTourGetsTheLesson)
     EXPECT_FALSE(RobotSceneTutorial::TutorialEnabled);
     Open("plant");
     EXPECT_EQ(Lessons(), 0) << "once for each finished tour";
+}
+
+TEST_F(SceneTutorialCreation, ALoadAnnouncedWithoutANameCountsAsALevel) {
+    OpenMain();
+    TheApp().robotSceneTutorialPrefab = {
+        "Lesson", [](Object& root) { root.AddComponent<RobotSceneTutorial>(); }};
+    FinishLoad();
+
+    RobotSceneTutorial::TutorialEnabled = true;
+    EventManager::Invoke(AppEvents::SceneLoaded, 7);
+    EXPECT_EQ(Lessons(), 1);
+    EXPECT_FALSE(RobotSceneTutorial::TutorialEnabled);
 }
 
 }  // namespace
