@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -26,14 +27,21 @@ constexpr float HeadTop = 0.395f;
 
 Region OpenQuarter() { return Wedge({0, 0, 0}, 90, 180); }
 
+/// The yaws of the nozzles: hot legs leave toward the steam generators, cold legs come back from
+/// the pumps.
+constexpr std::array<float, 2> HotLegs{20, 220}, ColdLegs{60, 290};
+
 Model Base() {
-    Model base = Box({0.38f, 0.03f, 0.38f}, Concrete);
-    base += Tube(0.17f, 0.13f, 0.06f, Concrete).At(0, 0.029f, 0);
-    // Supports under the nozzles, on which the vessel hangs.
-    for (int k = 0; k < 4; ++k) {
-        base += Box({0.04f, NozzleHeight - 0.02f - 0.089f, 0.03f}, DarkConcrete)
-                    .At(0.13f, 0.088f, 0)
-                    .TurnY(45 + 90.0f * static_cast<float>(k));
+    constexpr float PlinthTop = 0.03f, NozzleBottom = NozzleHeight - 0.019f;
+    Model base = Box({0.38f, PlinthTop, 0.38f}, Concrete);
+    base += Tube(0.17f, 0.13f, 0.06f, Concrete).At(0, PlinthTop - 0.001f, 0);
+    // The supports under the nozzles, on which the vessel hangs.
+    for (const auto& legs : {HotLegs, ColdLegs}) {
+        for (const float yaw : legs) {
+            base += Box({0.03f, NozzleBottom - PlinthTop + 0.001f, 0.04f}, DarkConcrete)
+                        .At(0, PlinthTop - 0.001f, OuterRadius + 0.025f)
+                        .TurnY(yaw);
+        }
     }
     return base.Cut(OpenQuarter());
 }
@@ -61,9 +69,8 @@ Model Vessel() {
                           {0.04f, VesselBottom + 0.022f},
                           {0, VesselBottom + 0.015f}},
                          Steel);
-    // Hot legs leave toward the steam generators, cold legs come back from the pumps.
-    vessel += Nozzle(20, HotWater) + Nozzle(60, ColdWater) + Nozzle(220, HotWater) +
-              Nozzle(290, ColdWater);
+    for (const float yaw : HotLegs) vessel += Nozzle(yaw, HotWater);
+    for (const float yaw : ColdLegs) vessel += Nozzle(yaw, ColdWater);
     return vessel.Cut(OpenQuarter()).Moving("vessel", {0, 0.19f, 0});
 }
 
