@@ -1,4 +1,5 @@
 #include "modeller/kit/arrays.h"
+#include "modeller/kit/blade.h"
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/model/palette.h"
@@ -40,9 +41,17 @@ Model Hub() {
         Lathe({{0, 0}, {0.07f, 0}, {0.069f, 0.03f}, {0.056f, 0.07f}, {0.03f, 0.096f}, {0, 0.105f}},
               WhitePaint);
     hub += Cylinder(0.05f, 0.012f, Steel).At(0, -0.004f, 0);
-    // The blades' roots in their pitch bearings, cut off short of the blades.
+    // The blades' roots in their pitch bearings, and a stub of each blade, cut off short.
     Model root = Cylinder(0.024f, 0.075f, WhitePaint).TurnZ(-90).At(0.045f, 0.045f, 0);
     root += Tube(0.03f, 0.02f, 0.012f, DarkSteel).TurnZ(-90).At(0.05f, 0.045f, 0);
+    const BladeShape stub{.length = 0.07f,
+                          .rootChord = 0.05f,
+                          .tipChord = 0.046f,
+                          .twist = 4,
+                          .thickness = 0.22f,
+                          .sections = 4,
+                          .around = 16};
+    root += Blade(stub, WhitePaint).TurnZ(-90).At(0.115f, 0.045f, 0);
     hub += Radial(root, 3);
     return hub.TurnZ(90).At(ShaftFront, AxisHeight, 0).Moving("hub", {-0.3f, AxisHeight, 0});
 }
