@@ -96,7 +96,9 @@ void RobotGalleryRoomTutorial::RobotSignalHandler(std::string_view id, const std
 }
 
 void RobotGalleryRoomTutorial::RobotAudioCompleted(const std::shared_ptr<AudioClip>& audioClip) {
-    if (currentPhase == TutorialPhase::NotStarted) return;
+    // The end of no clip is nobody's: a phase whose clip is missing would otherwise take it for
+    // the end of another missing clip, and start again every frame.
+    if (!audioClip || currentPhase == TutorialPhase::NotStarted) return;
     for (const auto* advancing : {&tutUvodPozdrav, &tutUvodOvladace, &tutUvodRuce,
                                   &tutTeleportUspech, &tutTeleportNeuspech}) {
         if (audioClip == *advancing) return AdvanceTutorialPhase();
@@ -147,6 +149,13 @@ void RobotGalleryRoomTutorial::ExeuteCurrentPhase() {
     }
 }
 
+void RobotGalleryRoomTutorial::SayAndMoveOn(const std::shared_ptr<AudioClip>& clip) {
+    if (clip) return Speak(clip);
+    // A clip missing from the content is over at once. The next phase starts from the delayed
+    // call, not from inside the routine that is being remembered as this phase's.
+    CallLater(&RobotGalleryRoomTutorial::AdvanceTutorialPhase, 0);
+}
+
 void RobotGalleryRoomTutorial::TutorialEnded() {
     CancelCalls();
     SetRobotInteractionActive(true);
@@ -158,11 +167,11 @@ void RobotGalleryRoomTutorial::TutorialEnded() {
 Routine RobotGalleryRoomTutorial::ExecuteWelcomeGreeting() {
     if (greetingLocation) greetingLocation->MoveRobot();
     co_await Seconds(GreetingWalk);
-    Speak(tutUvodPozdrav);
+    SayAndMoveOn(tutUvodPozdrav);
 }
 
 Routine RobotGalleryRoomTutorial::ExecuteControls() {
-    Speak(HandsConnected() ? tutUvodRuce : tutUvodOvladace);
+    SayAndMoveOn(HandsConnected() ? tutUvodRuce : tutUvodOvladace);
     co_return;
 }
 
@@ -177,13 +186,13 @@ Routine RobotGalleryRoomTutorial::ExecuteTeleport() {
 
 Routine RobotGalleryRoomTutorial::ExecuteTeleportSuccess() {
     ClosePictures();
-    Speak(tutTeleportUspech);
+    SayAndMoveOn(tutTeleportUspech);
     co_return;
 }
 
 Routine RobotGalleryRoomTutorial::ExecuteTeleportFail() {
     ClosePictures();
-    Speak(tutTeleportNeuspech);
+    SayAndMoveOn(tutTeleportNeuspech);
     co_return;
 }
 

@@ -94,6 +94,8 @@ private:
     void ExeuteCurrentPhase();
     void TutorialEnded();
     void RobotAudioCompleted(const std::shared_ptr<Engine::AudioClip>& audioClip);
+    /// Speaks a clip whose end moves the tour on.
+    void SayAndMoveOn(const std::shared_ptr<Engine::AudioClip>& clip);
     void SetPhaseAndExecute(TutorialPhase phase);
 
     Engine::Routine ExecuteWelcomeGreeting();

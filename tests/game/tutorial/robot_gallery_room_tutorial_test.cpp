@@ -157,6 +157,20 @@ TEST_F(Tour, WithoutATeleportInTimeItMovesOnToTheMenu) {
     }
 }
 
+// Damaged content: the controls' clip and the teleport's are missing. The controls end at once,
+// and the teleport phase keeps its timer instead of taking its own silence for the controls' end.
+TEST_F(Tour, AMissingClipEndsItsPhaseAtOnceAndRestartsNoOther) {
+    tour->tutUvodOvladace = nullptr;
+    tour->tutTeleportOvladace = nullptr;
+    tour->StartTutorial();
+    EXPECT_LT(WaitFor(Phase::Teleport, 4), 2.6f) << "a 1.5 s walk, the greeting's 1 s and no more";
+    Wait(9.8f);
+    EXPECT_EQ(tour->CurrentPhase(), Phase::Teleport);
+    EXPECT_EQ(Showing(), teleportControllersVideo.get());
+    Wait(0.3f);
+    EXPECT_EQ(tour->CurrentPhase(), Phase::TeleportFail);
+}
+
 TEST_F(Tour, AMenuATeleportOrAModelBeforeItsStartCallsItOffForTheRun) {
     Engine::Destroy(tour->GetObject());
     for (const std::string_view id : {MenuOpened, Teleported, ModelLoaded}) {
