@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "modeller/kit/arrays.h"
+#include "modeller/kit/blade.h"
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/pipe.h"
@@ -81,8 +82,18 @@ Model WicketGates() {
     constexpr float Half = 0.021f;
     Model gates = Tube(0.088f, 0.072f, 0.005f, GreyPaint).At(0, CaseHeight - Half - 0.005f, 0);
     gates += Tube(0.088f, 0.072f, 0.005f, GreyPaint).At(0, CaseHeight + Half, 0);
-    const Model vane =
-        Box({0.003f, 2 * Half, 0.02f}, SafetyYellow).TurnY(35).At(0.08f, CaseHeight - Half, 0);
+    // Each vane an aerofoil on its stem, set at an angle to the ring; the stems rise through the
+    // head cover to the levers by which the operating ring turns them all at once.
+    const BladeShape profile{.length = 2 * Half,
+                             .rootChord = 0.022f,
+                             .tipChord = 0.022f,
+                             .twist = 0,
+                             .thickness = 0.16f,
+                             .sections = 2,
+                             .around = 16};
+    Model vane = Blade(profile, SafetyYellow).TurnY(60).At(0.08f, CaseHeight - Half, 0);
+    vane += Cylinder(0.0025f, 0.024f, Steel, -1, 8).At(0.08f, CaseHeight + Half + 0.004f, 0);
+    vane += Box({0.004f, 0.003f, 0.014f}, DarkSteel).At(0.08f, CaseHeight + Half + 0.023f, 0.005f);
     gates += Radial(vane, 16);
     return gates.Moving("wicket_gates", {0, CaseHeight, 0});
 }
@@ -95,9 +106,15 @@ Model Runner() {
                      {0.03f, CaseHeight + 0.012f},
                      {0, CaseHeight + 0.012f}},
                     Stainless);
-    const Model blade =
-        Box({0.003f, 0.028f, 0.036f}, Stainless).TurnY(50).At(0.038f, CaseHeight - 0.012f, 0);
-    runner += Radial(blade, 13);
+    // The blades curve between the crown and the band, so that the water leaves them without swirl.
+    const BladeShape curved{.length = 0.03f,
+                            .rootChord = 0.04f,
+                            .tipChord = 0.03f,
+                            .twist = 40,
+                            .thickness = 0.12f,
+                            .sections = 5,
+                            .around = 14};
+    runner += Radial(Blade(curved, Stainless).TurnY(55).At(0.04f, CaseHeight - 0.017f, 0), 13);
     return runner.Moving("runner", {0, CaseHeight, 0});
 }
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <vector>
+
 #include "modeller/kit/arrays.h"
 #include "modeller/kit/blade.h"
 #include "modeller/kit/extrusion.h"
@@ -65,18 +68,54 @@ Model MainShaft() {
     return shaft.Moving("main_shaft", {-0.15f, AxisHeight, 0});
 }
 
+/// An outline in x and y with round ends at the bottom and top, `width` across and from `bottom`
+/// to `top`, for a housing extruded along z.
+std::vector<Vec2> RoundEnded(float width, float bottom, float top) {
+    constexpr int Steps = 8;
+    const float r = width / 2;
+    std::vector<Vec2> outline;
+    for (int i = 0; i <= Steps; ++i) {
+        const float a = Radians(180.0f + 180.0f * static_cast<float>(i) / Steps);
+        outline.push_back({r * std::cos(a), bottom + r + r * std::sin(a)});
+    }
+    for (int i = 0; i <= Steps; ++i) {
+        const float a = Radians(180.0f * static_cast<float>(i) / Steps);
+        outline.push_back({r * std::cos(a), top - r + r * std::sin(a)});
+    }
+    return outline;
+}
+
 Model Gearbox() {
-    Model gearbox = AlongTrain(Lathe({{0, 0},
-                                      {0.04f, 0},
-                                      {0.055f, 0.01f},
-                                      {0.058f, 0.03f},
-                                      {0.058f, 0.07f},
-                                      {0.05f, 0.085f},
-                                      {0, 0.085f}},
-                                     BluePaint),
-                               -0.045f, AxisHeight);
-    // The parallel stage, which lifts the fast shaft above the main one.
-    gearbox += Box({0.05f, 0.11f, 0.1f}, BluePaint).At(0.06f, AxisHeight - 0.055f, 0);
+    // The planetary stage's ring, ribbed round its middle, with its input flange.
+    Model ring = Lathe({{0, 0},
+                        {0.04f, 0},
+                        {0.055f, 0.01f},
+                        {0.058f, 0.03f},
+                        {0.058f, 0.07f},
+                        {0.05f, 0.085f},
+                        {0, 0.085f}},
+                       BluePaint);
+    ring += Radial(Box({0.004f, 0.05f, 0.014f}, BluePaint).At(0, 0.018f, 0.061f), 12);
+    ring += Tube(0.062f, 0.05f, 0.008f, BluePaint).At(0, 0.014f, 0);
+    ring += Radial(Cylinder(0.003f, 0.005f, DarkSteel, -1, 8).At(0.044f, -0.004f, 0), 10);
+    Model gearbox = AlongTrain(ring, -0.045f, AxisHeight);
+    // The parallel stage's housing, split along its joint, which lifts the fast shaft above the
+    // main one; bearing caps show where each shaft runs.
+    constexpr float Width = 0.05f, Depth = 0.1f, Bottom = AxisHeight - 0.05f;
+    gearbox += Extrude(RoundEnded(Width, Bottom, FastAxis + 0.028f), Depth, BluePaint)
+                   .At(0.06f, 0, -Depth / 2);
+    gearbox += Box({Width + 0.008f, 0.006f, Depth + 0.008f}, BluePaint.Shade(0.8f))
+                   .At(0.06f, (AxisHeight + FastAxis) / 2, 0);
+    for (const float height : {AxisHeight, FastAxis}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            gearbox += Cylinder(0.016f, 0.006f, DarkSteel)
+                           .TurnX(90)
+                           .At(0.06f, height, side * (Depth / 2 + 0.003f));
+        }
+    }
+    // The fast output shaft toward the brake, and the oil filler on top.
+    gearbox += AlongTrain(Cylinder(0.007f, 0.005f, Steel), 0.083f, FastAxis);
+    gearbox += Cylinder(0.006f, 0.01f, DarkSteel).At(0.06f, FastAxis + 0.026f, 0.025f);
     // Torque arms on elastic mounts, down to the bedplate.
     for (const float side : {-1.0f, 1.0f}) {
         gearbox += Box({0.03f, AxisHeight - BedplateTop, 0.03f}, GreyPaint)
