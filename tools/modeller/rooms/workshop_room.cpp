@@ -6,6 +6,7 @@
 #include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
 #include "modeller/rooms/workshop_layout.h"
+#include "modeller/rooms/workshop_posters.h"
 
 namespace Modeller {
 
@@ -202,6 +203,17 @@ Model Furniture() {
     return furniture;
 }
 
+/// A poster of each machine on the wall piers that face its bay, hung above the dado.
+Model Posters() {
+    constexpr float Bottom = 1.6f;
+    // Between the side walls' windows nearest the bays, and in the middle of the back wall.
+    constexpr float SidePier = 2.33f;
+    Model posters = WindTurbinePoster().At(SidePier, Bottom, 0).TurnY(-90).At(-HalfWidth, 0, 0);
+    posters += FrancisPoster().At(0, Bottom, HalfDepth);
+    posters += ReactorPoster().At(-SidePier, Bottom, 0).TurnY(90).At(HalfWidth, 0, 0);
+    return posters;
+}
+
 /// The round stand where a finished machine runs; the program stands its hood over it.
 Model TestStandModel() {
     Model stand = Cylinder(StandRadius, StandHeight + Embed, DarkPaint).At(0, -Embed, 0);
@@ -224,7 +236,8 @@ Model TableFootprint(const BayPlace& bay) {
 // A bright workshop where a visitor puts three machines together from their parts, each at a bay
 // of its own, and sees the finished one run on the test stand.
 ORVANTA_MODEL(workshop_room) {
-    Model room = Floor() + Walls() + CeilingWithLamps() + Furniture() + TestStandModel();
+    Model room =
+        Floor() + Walls() + CeilingWithLamps() + Furniture() + Posters() + TestStandModel();
     for (const BayPlace& bay : Bays) {
         room.Anchor("bay_" + std::string{bay.id}, {bay.center.x, 0, bay.center.y}, bay.yaw);
         room += TableFootprint(bay);
