@@ -115,6 +115,8 @@ TEST_F(PieceGrab, ANewGameInMidGrabOrMidFlightLeavesEveryPieceClean) {
     Wait(AllLanded - 1.95f);
     for (int i = 0; i < 3; ++i) ExpectRestingLoose(i);
     EXPECT_EQ(Area().PieceGameTables().size(), 3u);
+    EXPECT_EQ(FindAll<GameTable>().size(), 4u) << "no table of the games cut short stands";
+    EXPECT_EQ(FindAll<GameModelPieceFollower>(Include::Inactive).size(), 5u) << "one a piece";
     Drop(Right);
     PutHome(Piece(0));
     EXPECT_TRUE(Piece(0).Placed());
@@ -156,6 +158,61 @@ TEST_F(PieceGrab, AHoldThatEndsWithoutLettingGoSendsThePieceBack) {
         Drop(Right);
         if (FindAll<GrabInteractor>().size() < 2) ForHand<GrabInteractor>(Right);
     }
+    EXPECT_THAT(log.problems, IsEmpty());
+}
+
+/// A user whose bare hands drop out of tracking when told to, as a headset reports a hand that it
+/// has lost sight of.
+class LosingSight final : public XrDevice {
+public:
+    ScriptDevice user;
+    PerHand<bool> lost;
+
+    void Sample(DeviceState& state) override {
+        user.Sample(state);
+        for (const HandSide side : BothHands) {
+            if (lost[side]) state.hands[side].tracked = false;
+        }
+    }
+};
+
+TEST_F(PieceGrab, ABareHandLostFromSightLetsGoAndTakesAgainOnlyWithAFreshPinch) {
+    auto& device = Use<XrInput>().Attach<LosingSight>();
+    device.user.mode = InputMode::Hands;
+    const auto& hand = ForHand<HandGrabInteractor>(Right);
+    const auto reach = [&](Vec3 point) {
+        device.user.Reach(Right, At(point));
+        Wait(ScriptDevice::ReachTime + 0.05f);
+    };
+    const auto shape = [&](HandShape taken) {
+        device.user.Hand(Right).shape = taken;
+        Wait(0.15f);
+    };
+    GameModelPiece& piece = Piece(0);
+    reach(piece.GetObject().Position());
+    shape(HandShape::Pinch);
+    ASSERT_TRUE(piece.Selected());
+    reach(Home(piece) + Vec3{0, 0.25f, 0});
+
+    device.lost[Right] = true;
+    Step();
+    EXPECT_FALSE(hand.Selecting());
+    EXPECT_FALSE(piece.Selected());
+    EXPECT_FALSE(RidesFollower(piece));
+    Wait(1);
+    ExpectRestingLoose(0);
+
+    // Seen again on the piece with the pinch still closed, it holds nothing until it closes anew.
+    device.lost[Right] = false;
+    reach(piece.GetObject().Position());
+    EXPECT_FALSE(piece.Selected());
+    shape(HandShape::Open);
+    shape(HandShape::Pinch);
+    EXPECT_TRUE(piece.Selected());
+    reach(Home(piece));
+    EXPECT_TRUE(piece.Placed());
+    EXPECT_FALSE(hand.Selecting());
+    EXPECT_EQ(heard.assembled, 0);
     EXPECT_THAT(log.problems, IsEmpty());
 }
 
