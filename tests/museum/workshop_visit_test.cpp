@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "engine/interaction/grab_interactable.h"
+#include "engine/interaction/grab_interactor.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene.h"
@@ -10,8 +12,10 @@
 #include "game/assembly/game_environment.h"
 #include "game/assembly/game_model.h"
 #include "game/assembly/game_model_piece.h"
+#include "game/assembly/game_model_piece_follower.h"
 #include "game/assembly/game_table.h"
 #include "game/assembly/model_scene.h"
+#include "game/core/scene_loader.h"
 #include "game/level/moving_part.h"
 #include "support/near.h"
 #include "support/visit.h"
@@ -184,6 +188,41 @@ TEST(WorkshopVisit, APieceLetGoAwayFromHomeFliesBackAndOneHeldNearHomeSnaps) {
     visit.Play("release right grip\nwait 1.1");
     EXPECT_TRUE(hub.Placed()) << "and stays home when let go";
     EXPECT_EQ(visit.Count("ModelAssembled"), 0);
+}
+
+// Leaving the workshop leaves nothing of its game behind in the gallery, whether a piece is in
+// hand or the machine's running scene is still on its way: no hand holds anything, though its grip
+// may still be closed, and no piece, follower or running machine is left.
+TEST(WorkshopVisit, LeavingMidGameLeavesNothingOfTheGame) {
+    const std::vector<std::pair<const char*, std::function<void(Visit&)>>> cases{
+        {"a piece in hand",
+         [](Visit& visit) {
+             visit.Play(StartNacelle);
+             visit.Play("reach right \"Hub\"\npress right grip\nwait 0.1");
+             EXPECT_TRUE(Piece("Hub").Selected());
+             Game::SceneLoader::Instance()->LoadScene("gallery_room");
+         }},
+        // A game begun as the room is already being replaced, which its running scene outlasts.
+        {"a game begun on the way out",
+         [](Visit& visit) {
+             visit.Play("until \"SceneLoaded workshop_room\"\nwait 0.1");
+             Game::SceneLoader::Instance()->LoadScene("gallery_room:skipFadeIn");
+             Engine::Find<Game::GameController>()->StartNewGame("nacelle");
+         }},
+    };
+    for (const auto& [name, leave] : cases) {
+        SCOPED_TRACE(name);
+        Visit visit{{.scene = "workshop_room"}};
+        leave(visit);
+        visit.Play("until \"SceneLoaded gallery_room\"\nwait 1");
+        EXPECT_TRUE(Engine::FindAll<GameModelPiece>(Engine::Include::Inactive).empty());
+        EXPECT_TRUE(
+            Engine::FindAll<Game::GameModelPieceFollower>(Engine::Include::Inactive).empty());
+        const auto hands = Engine::FindAll<Engine::GrabInteractor>();
+        EXPECT_EQ(hands.size(), 2u);
+        for (const Engine::GrabInteractor* hand : hands) EXPECT_FALSE(hand->Selecting());
+        for (const std::string& scene : SceneNames()) EXPECT_FALSE(scene.ends_with("_running"));
+    }
 }
 
 // A game started again after its machine was finished starts clean: the run closes at once under

@@ -5,10 +5,22 @@
 #include "engine/system/log.h"
 #include "engine/timeline/director.h"
 #include "game/assembly/model_scene.h"
+#include "game/core/scene_loader.h"
 
 namespace Game {
 
 using namespace Engine;
+
+namespace {
+
+/// While the application changes scene, a scene asked for now would come after the room has gone
+/// and stay on in the next one, with nothing left to hide or unload it.
+bool RoomChanging() {
+    const SceneLoader* loader = SceneLoader::Instance();
+    return loader && loader->Loading();
+}
+
+}  // namespace
 
 void GameEnvironment::LoadAdditiveModelScene(const std::string& sceneName) { Request(sceneName); }
 
@@ -30,7 +42,7 @@ Routine GameEnvironment::LoadModelSceneAsync() {
             sceneUnloadingCoroutine = StartRoutine(UnloadModelSceneAsync());
             while (sceneUnloadingCoroutine.Running()) co_await NextFrame();
         }
-        if (sceneName.empty()) continue;
+        if (sceneName.empty() || RoomChanging()) continue;
         const SceneHandle loading =
             Use<Catalogue>().LoadScene(sceneName, SceneMode::Additive, ScenePriority);
         while (!loading.Done()) co_await NextFrame();

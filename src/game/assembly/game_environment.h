@@ -31,7 +31,8 @@ public:
     std::vector<Engine::Ref<Engine::Object>> hideOnModelSceneShow;
 
     /// Loads the scene of that label additively, in place of the loaded one. A scene that fails to
-    /// load, or holds no `ModelScene`, logs an error; the game goes on without it.
+    /// load, or holds no `ModelScene`, logs an error; the game goes on without it. While the
+    /// application changes scene nothing is loaded, since it would outlast the room.
     void LoadAdditiveModelScene(const std::string& sceneName);
     /// Unloads the loaded model scene, for a game that has none.
     void UnloadModelScene();
