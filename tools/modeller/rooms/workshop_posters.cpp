@@ -1,6 +1,8 @@
 #include "modeller/rooms/workshop_posters.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "modeller/kit/extrusion.h"
@@ -31,6 +33,9 @@ constexpr Material CopperInk = Matte(0xd9834a);
 constexpr Material Yellow = Matte(0xe9ac1f);
 constexpr Material Ground = Matte(0x74a04e);
 constexpr Material ConcreteInk = Matte(0xd8d4ca);
+constexpr Material SodiumInk = Matte(0xf58220);
+constexpr Material PlasmaInk = Matte(0xb968ff);
+constexpr Material CutInk = Matte(0x1fb89a);
 
 /// A flat shape on the sheet, `layer` inks up; the sheet's x runs -0.6..0.6 and y 0..1.5.
 Model Ink(const std::vector<Vec2>& outline, Material ink, int layer) {
@@ -122,6 +127,18 @@ Model NacelleInset(Vec2 at) {
     return inset;
 }
 
+/// Half a disc, its straight edge across `center` and its round side toward `toward`.
+Model HalfDisc(Vec2 center, float radius, Vec2 toward, Material ink, int layer) {
+    constexpr int Steps = 16;
+    const float start = std::atan2(toward.y, toward.x) - Radians(90);
+    std::vector<Vec2> outline;
+    for (int i = 0; i <= Steps; ++i) {
+        const float a = start + Radians(180.0f * static_cast<float>(i) / Steps);
+        outline.push_back(center + radius * Vec2{std::cos(a), std::sin(a)});
+    }
+    return Ink(outline, ink, layer);
+}
+
 }  // namespace
 
 Model WindTurbinePoster() {
@@ -197,6 +214,61 @@ Model ReactorPoster() {
     diagram += Line({0.31f, 0.92f}, {0.31f, 0.84f}, 0.02f, SteamInk, 0);
     diagram += Path({{0.31f, 0.72f}, {0.31f, 0.62f}, {0.06f, 0.62f}}, 0.025f, Cold, 0);
     return Poster(diagram, Hot);
+}
+
+Model GeneratorPoster() {
+    constexpr Vec2 Middle{-0.12f, 0.78f}, Lamp{0.36f, 1.08f};
+    // The stator's iron ring with a coil on each side, and the magnet that turns within.
+    Model diagram = Disc(Middle, 0.3f, Green, 0);
+    diagram += Disc(Middle, 0.2f, Sheet, 1);
+    for (const float side : {-1.0f, 1.0f})
+        diagram += Rect(Middle + Vec2{0, side * 0.25f}, {0.22f, 0.09f}, CopperInk, 2);
+    diagram += HalfDisc(Middle, 0.15f, {0, 1}, Hot, 2);
+    diagram += HalfDisc(Middle, 0.15f, {0, -1}, Cold, 2);
+    diagram += Disc(Middle, 0.025f, Outline, 3);
+    // Its turn, shown by arrows round the ring.
+    for (const float degrees : {20.0f, 200.0f}) {
+        const float a = Radians(degrees);
+        const Vec2 at = Middle + 0.36f * Vec2{std::cos(a), std::sin(a)};
+        diagram += Arrow(at, {-std::sin(a), std::cos(a)}, 0.05f, Outline, 0);
+    }
+    // The wires from the upper coil to a lamp that lights.
+    diagram += Path(
+        {Middle + Vec2{-0.06f, 0.3f}, Middle + Vec2{-0.06f, 0.42f}, Lamp + Vec2{-0.03f, 0.02f}},
+        0.012f, Outline, 0);
+    diagram +=
+        Path({Middle + Vec2{0.06f, 0.3f}, Middle + Vec2{0.06f, 0.36f}, Lamp + Vec2{0.03f, -0.06f}},
+             0.012f, Outline, 0);
+    diagram += Disc(Lamp + Vec2{0, 0.07f}, 0.07f, FuelInk, 1);
+    diagram += Rect(Lamp + Vec2{0, -0.03f}, {0.06f, 0.06f}, Metal, 1);
+    for (int k = 0; k < 5; ++k) {
+        const float a = Radians(10.0f + 40.0f * static_cast<float>(k));
+        const Vec2 ray{std::cos(a), std::sin(a)};
+        diagram += Line(Lamp + Vec2{0, 0.07f} + ray * 0.1f, Lamp + Vec2{0, 0.07f} + ray * 0.16f,
+                        0.012f, Yellow, 1);
+    }
+    return Poster(diagram, Green);
+}
+
+Model ColourKeyPoster() {
+    // Outlined where the colour is pale, so that it shows on the sheet.
+    const std::array<std::pair<Material, bool>, 7> colours{{{Hot, false},
+                                                            {Cold, false},
+                                                            {SteamInk, true},
+                                                            {FuelInk, false},
+                                                            {SodiumInk, false},
+                                                            {PlasmaInk, false},
+                                                            {CutInk, false}}};
+    Model diagram;
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        const float y = 1.24f - 0.14f * static_cast<float>(k);
+        const auto [ink, pale] = colours.at(k);
+        if (pale) diagram += Rounded({-0.36f, y}, {0.2f, 0.1f}, 0.02f, Outline, 0);
+        diagram += Rounded({-0.36f, y}, {pale ? 0.18f : 0.2f, pale ? 0.08f : 0.1f}, 0.02f, ink, 1);
+        const float width = 0.3f + 0.08f * static_cast<float>((k * 5) % 4);
+        diagram += Rect({-0.18f + width / 2, y}, {width, 0.025f}, Metal, 0);
+    }
+    return Poster(diagram, CutInk);
 }
 
 }  // namespace Modeller::Workshop

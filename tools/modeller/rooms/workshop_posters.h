@@ -10,5 +10,7 @@ namespace Modeller::Workshop {
 Model WindTurbinePoster();  ///< The turbine from the front, and its nacelle opened from the side.
 Model FrancisPoster();      ///< A section through the turbine and its generator, with the water.
 Model ReactorPoster();      ///< The two water circuits from the reactor to the generator.
+Model GeneratorPoster();    ///< A magnet turning between two coils lights a lamp.
+Model ColourKeyPoster();    ///< What each colour means in every model of the museum.
 
 }  // namespace Modeller::Workshop

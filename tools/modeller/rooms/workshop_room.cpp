@@ -117,6 +117,38 @@ Model Floor() {
     return floor.As(NoCollision) + slab;
 }
 
+/// The tools that hang on a bench's pegboard, from its left end: a set of ring spanners, the
+/// screwdrivers, a hammer, a saw and a spirit level. Their backs on z = -0.02, where the board's
+/// face is.
+Model PegboardTools() {
+    constexpr float Face = -0.02f, Thick = 0.008f, Hang = 2.05f;
+    Model tools;
+    for (int k = 0; k < 6; ++k) {
+        const float size = 1.0f + 0.15f * static_cast<float>(k);
+        const float length = 0.14f * size, ring = 0.016f * size, x = 0.11f * static_cast<float>(k);
+        tools += Box({0.012f * size, length, Thick}, Steel).At(x, Hang - length, Face - Thick / 2);
+        for (const float y : {Hang, Hang - length}) {
+            tools += Tube(ring, ring * 0.55f, Thick, Steel, -1, 16).TurnX(-90).At(x, y, Face);
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        const float x = 0.72f + 0.07f * static_cast<float>(k);
+        const Material grip = k % 2 ? SafetyYellow : RedPaint;
+        tools += Cylinder(0.013f, 0.09f, grip, -1, 12).At(x, Hang - 0.09f, Face - 0.016f);
+        tools += Cylinder(0.003f, 0.09f + 0.02f * static_cast<float>(k), Steel, -1, 8)
+                     .At(x, Hang - 0.18f - 0.02f * static_cast<float>(k), Face - 0.016f);
+    }
+    tools += Box({0.025f, 0.3f, 0.02f}, Wood).At(1.08f, Hang - 0.3f, Face - 0.012f);
+    tools += Box({0.13f, 0.045f, 0.03f}, DarkSteel).At(1.08f, Hang - 0.03f, Face - 0.016f);
+    // The saw's tapering blade and its handle.
+    tools += Extrude({{0, 0}, {0.4f, 0.02f}, {0.4f, 0.07f}, {0, 0.11f}}, 0.004f, Steel)
+                 .At(1.22f, Hang - 0.2f, Face - 0.004f);
+    tools += Box({0.1f, 0.11f, 0.025f}, RedPaint).At(1.67f, Hang - 0.205f, Face - 0.0125f);
+    tools += Box({0.5f, 0.045f, 0.03f}, SafetyYellow).At(1.42f, 1.42f, Face - 0.015f);
+    tools += Box({0.05f, 0.02f, 0.01f}, GreenPaint).At(1.42f, 1.432f, Face - 0.033f);
+    return tools;
+}
+
 /// A workbench against a wall: a wooden top on a steel frame, drawers and a vice, with a
 /// pegboard of tools above it. Its back on z = 0, the room on the -z side.
 Model Workbench(float length) {
@@ -138,16 +170,8 @@ Model Workbench(float length) {
     // A vice at the other end.
     bench += Box({0.16f, 0.1f, 0.18f}, BluePaint).At(-length / 2 + 0.3f, Top, -Depth + 0.14f);
     bench += Box({0.04f, 0.03f, 0.2f}, Steel).At(-length / 2 + 0.3f, Top + 0.04f, -Depth + 0.02f);
-    // The pegboard and its tools: spanners, a hammer and a saw, in outline.
     bench += Box({length - 0.2f, 0.9f, 0.02f}, Pegboard).At(0, 1.3f, -0.01f);
-    for (int k = 0; k < 6; ++k) {
-        const float x = -length / 2 + 0.4f + 0.22f * static_cast<float>(k);
-        const float size = 0.16f + 0.03f * static_cast<float>(k);
-        bench += Box({0.025f, size, 0.012f}, Steel).At(x, 1.85f - size, -0.026f);
-    }
-    bench += Box({0.03f, 0.3f, 0.02f}, Wood).At(length / 2 - 0.7f, 1.5f, -0.03f);
-    bench += Box({0.12f, 0.05f, 0.03f}, DarkSteel).At(length / 2 - 0.7f, 1.78f, -0.03f);
-    bench += Box({0.45f, 0.12f, 0.01f}, Steel).At(length / 2 - 0.35f, 1.6f, -0.03f);
+    bench += PegboardTools().At(-length / 2 + 0.2f, 0, 0);
     // Parts bins on the top.
     for (int k = 0; k < 4; ++k) {
         const Material bin = k % 2 ? BluePaint : SafetyYellow;
@@ -191,19 +215,23 @@ Model Shelves() {
 }
 
 Model Furniture() {
-    // Along the back wall, behind the middle bay.
-    Model furniture = Workbench(3.0f).At(-2.6f, 0, HalfDepth);
-    furniture += Workbench(3.0f).At(2.6f, 0, HalfDepth);
-    furniture += Cabinet().At(-6.6f, 0, HalfDepth);
-    furniture += Shelves().At(6.4f, 0, HalfDepth);
+    // Each piece stands on a wall's pier, clear of the windows; the middle of the back wall
+    // keeps its poster.
+    constexpr float SidePier = 2.33f, BackPier = 4.0f, Corner = 7.45f, SideCorner = 6.3f;
+    Model furniture = Workbench(2.0f).At(-BackPier, 0, HalfDepth);
+    furniture += Workbench(2.0f).At(BackPier, 0, HalfDepth);
+    furniture += Cabinet().At(-Corner, 0, HalfDepth);
+    furniture += Cabinet().At(Corner, 0, HalfDepth);
     // Down the side walls, clear of the side bays.
-    furniture += Workbench(2.6f).TurnY(-90).At(-HalfWidth, 0, -3.0f);
-    furniture += Shelves().TurnY(90).At(HalfWidth, 0, 5.4f);
-    furniture += Cabinet().TurnY(-90).At(-HalfWidth, 0, 5.6f);
+    furniture += Workbench(2.6f).TurnY(-90).At(-HalfWidth, 0, -SidePier);
+    furniture += Shelves().TurnY(90).At(HalfWidth, 0, -SidePier);
+    furniture += Cabinet().TurnY(-90).At(-HalfWidth, 0, -SideCorner);
+    furniture += Cabinet().TurnY(90).At(HalfWidth, 0, -SideCorner);
     return furniture;
 }
 
-/// A poster of each machine on the wall piers that face its bay, hung above the dado.
+/// A poster of each machine on the wall pier that faces its bay, and two by the door, hung above
+/// the dado.
 Model Posters() {
     constexpr float Bottom = 1.6f;
     // Between the side walls' windows nearest the bays, and in the middle of the back wall.
@@ -211,6 +239,10 @@ Model Posters() {
     Model posters = WindTurbinePoster().At(SidePier, Bottom, 0).TurnY(-90).At(-HalfWidth, 0, 0);
     posters += FrancisPoster().At(0, Bottom, HalfDepth);
     posters += ReactorPoster().At(-SidePier, Bottom, 0).TurnY(90).At(HalfWidth, 0, 0);
+    // Either side of the door, which visitors see as they turn from the bays to the test stand.
+    constexpr float DoorPier = 4.0f;
+    posters += GeneratorPoster().At(-DoorPier, Bottom, 0).TurnY(180).At(0, 0, -HalfDepth);
+    posters += ColourKeyPoster().At(DoorPier, Bottom, 0).TurnY(180).At(0, 0, -HalfDepth);
     return posters;
 }
 
