@@ -24,6 +24,7 @@ constexpr float NozzleHeight = 0.28f;
 constexpr float BarrelRadius = 0.068f, BarrelWall = 0.005f;
 constexpr float CoreBottom = 0.108f, CoreTop = 0.198f;
 constexpr float HeadTop = 0.395f;
+constexpr float AssemblyWidth = 0.0132f;
 
 Region OpenQuarter() { return Wedge({0, 0, 0}, 90, 180); }
 
@@ -84,15 +85,31 @@ Model CoreBarrel() {
     return barrel.Cut(OpenQuarter()).Moving("core_barrel", {0, 0.2f, 0});
 }
 
+/// One fuel assembly standing in the core at `at` (x, z): its bundle of rods between a steel
+/// nozzle at each end, held by two spacer grids.
+Model Assembly(Vec2 at) {
+    constexpr float Nozzle = 0.006f, Grid = 0.003f, Proud = 0.0006f;
+    constexpr float RodsBottom = CoreBottom + Nozzle, RodsTop = CoreTop - Nozzle;
+    Model assembly =
+        Box({AssemblyWidth, RodsTop - RodsBottom + 0.001f, AssemblyWidth}, Fuel, 0.0008f)
+            .At(0, RodsBottom - 0.0005f, 0);
+    assembly += Box({AssemblyWidth, Nozzle, AssemblyWidth}, Stainless, 0.001f).At(0, CoreBottom, 0);
+    assembly += Box({AssemblyWidth, Nozzle, AssemblyWidth}, Stainless, 0.001f).At(0, RodsTop, 0);
+    for (const float share : {1.0f / 3, 2.0f / 3}) {
+        assembly += Box({AssemblyWidth + Proud, Grid, AssemblyWidth + Proud}, Stainless, 0.0005f)
+                        .At(0, RodsBottom + share * (RodsTop - RodsBottom), 0);
+    }
+    return assembly.At(at.x, 0, at.y);
+}
+
 Model FuelCore() {
-    constexpr float Pitch = 0.0145f, Assembly = 0.0132f, Reach = 0.056f;
+    constexpr float Pitch = 0.0145f, Reach = 0.056f;
     Model core;
     for (int i = -4; i <= 4; ++i) {
         for (int j = -4; j <= 4; ++j) {
             const Vec2 at{Pitch * static_cast<float>(i), Pitch * static_cast<float>(j)};
-            if (glm::length(at) + Assembly * 0.7f > Reach) continue;
-            core += Box({Assembly, CoreTop - CoreBottom, Assembly}, Fuel, 0.001f)
-                        .At(at.x, CoreBottom, at.y);
+            if (glm::length(at) + AssemblyWidth * 0.7f > Reach) continue;
+            core += Assembly(at);
         }
     }
     return core.Cut(OpenQuarter()).Moving("fuel", {0, (CoreBottom + CoreTop) / 2, 0});
