@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "modeller/kit/arrays.h"
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
@@ -37,12 +39,26 @@ ORVANTA_PROP(workshop_main_table) { return Table({1.0f, 0.7f}, 0.04f, 0.75f, 0.0
 // A loose piece's small table, 0.42 m square, for a top 0.8 m above the floor.
 ORVANTA_PROP(workshop_piece_table) { return Table({0.42f, 0.42f}, 0.03f, 0.8f, 0.035f); }
 
-// The dashed yellow ring on the floor round a bay's place, 1.65 m across to its middle, which
-// keeps clear of the ring of piece tables. A prop of its own, so that it darkens no floor.
+// The floor of a bay round the visitor's place: a painted pad inside a dashed yellow ring, 1.65 m
+// across to its middle, which keeps clear of the ring of piece tables, and a pair of footprints
+// where the visitor stands, facing the main table along +z. A prop of its own, so that it darkens
+// no floor.
 ORVANTA_PROP(workshop_bay_marking) {
     constexpr int Dashes = 24;
-    constexpr float Radius = 1.65f, Lift = 0.004f;
-    return Radial(Box({0.06f, Lift, 0.3f}, Edge).At(Radius, 0, 0), Dashes);
+    constexpr float Radius = 1.65f, PadRadius = 1.5f, Lift = 0.004f, PadLift = 0.002f;
+    Model marking = Radial(Box({0.06f, Lift, 0.3f}, Edge).At(Radius, 0, 0), Dashes);
+    marking += Cylinder(PadRadius, PadLift, Matte(0xb4bfc8), 0.001f, 96);
+    // A sole, toe forward, drawn about its heel.
+    const std::vector<Vec2> sole{{-0.035f, 0},    {0.035f, 0},     {0.045f, 0.12f},
+                                 {0.05f, 0.2f},   {0.03f, 0.26f},  {-0.01f, 0.265f},
+                                 {-0.04f, 0.22f}, {-0.045f, 0.12f}};
+    for (const float side : {-1.0f, 1.0f}) {
+        marking += Extrude(sole, Lift, Edge, 0.0008f)
+                       .TurnX(90)
+                       .Scaled({side, 1, 1})
+                       .At(side * 0.12f, Lift, -0.13f);
+    }
+    return marking;
 }
 
 // The hood that covers the workshop's empty test stand and sinks into the floor for a finished
