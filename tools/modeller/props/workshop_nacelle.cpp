@@ -62,9 +62,22 @@ Model Hub() {
 Model MainShaft() {
     Model shaft = AlongTrain(Cylinder(0.016f, 0.21f, Steel), ShaftFront, AxisHeight);
     shaft += AlongTrain(Cylinder(0.036f, 0.012f, Steel), ShaftFront, AxisHeight);
-    // The main bearing in its pedestal, which stands on the bedplate.
-    shaft += AlongTrain(Cylinder(0.032f, 0.05f, GreyPaint), -0.2f, AxisHeight);
-    shaft += Box({0.05f, AxisHeight - BedplateTop, 0.07f}, GreyPaint).At(-0.175f, BedplateTop, 0);
+    // The main bearing's housing, round over the shaft and bolted to the bedplate by its foot.
+    constexpr float Axis = AxisHeight - BedplateTop, Round = 0.032f, Along = 0.05f;
+    std::vector<Vec2> housing{{0.03f, 0.025f}, {0.04f, 0.012f},  {0.04f, 0},
+                              {-0.04f, 0},     {-0.04f, 0.012f}, {-0.03f, 0.025f}};
+    for (int i = 0; i <= 12; ++i) {
+        const float a = Radians(180.0f - 15.0f * static_cast<float>(i));
+        housing.push_back({Round * std::cos(a), Axis + Round * std::sin(a)});
+    }
+    shaft += Extrude(housing, Along, GreyPaint)
+                 .At(0, 0, -Along / 2)
+                 .TurnY(90)
+                 .At(-0.175f, BedplateTop, 0);
+    for (const float side : {-1.0f, 1.0f}) {
+        shaft += Cylinder(0.005f, 0.006f, DarkSteel, -1, 8)
+                     .At(-0.175f, BedplateTop + 0.011f, side * 0.033f);
+    }
     return shaft.Moving("main_shaft", {-0.15f, AxisHeight, 0});
 }
 
@@ -143,9 +156,10 @@ Model Generator() {
     // The terminal box, where the power cables leave, and the feet on the bedplate.
     generator += Box({0.03f, 0.02f, 0.035f}, GreenPaint).At(Start + 0.05f, FastAxis + 0.038f, 0);
     generator += Box({0.01f, 0.008f, 0.012f}, Copper).At(Start + 0.05f, FastAxis + 0.057f, 0);
-    for (const float along : {0.02f, 0.08f}) {
-        generator += Box({0.02f, FastAxis - BedplateTop - 0.02f, 0.06f}, GreyPaint)
-                         .At(Start + along, BedplateTop, 0);
+    // It sits in a cradle of two rails, one each side, bolted down to the bedplate.
+    for (const float side : {-1.0f, 1.0f}) {
+        generator += Box({Length * 0.9f, FastAxis - BedplateTop - 0.02f, 0.012f}, GreyPaint)
+                         .At(Start + Length / 2, BedplateTop, side * 0.03f);
     }
     return generator.Moving("generator", {Start + Length / 2, FastAxis, 0});
 }
