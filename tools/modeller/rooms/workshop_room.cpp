@@ -149,6 +149,32 @@ Model PegboardTools() {
     return tools;
 }
 
+/// An open bin of small parts, 0.16 by 0.24 m, its low side toward -z so that they show.
+Model PartsBin(Material colour) {
+    constexpr float Width = 0.16f, Length = 0.24f, Height = 0.1f, Wall = 0.008f;
+    Model bin = Box({Width, Wall, Length}, colour);
+    bin += Box({Width, Height, Wall}, colour).At(0, 0, Length / 2 - Wall / 2);
+    bin += Box({Width, Height * 0.45f, Wall}, colour).At(0, 0, -Length / 2 + Wall / 2);
+    for (const float side : {-1.0f, 1.0f})
+        bin += Box({Wall, Height, Length}, colour).At(side * (Width / 2 - Wall / 2), 0, 0);
+    bin += Box({Width - 2 * Wall, 0.025f, Length - 2 * Wall}, DarkSteel, 0.004f)
+               .At(0, Wall - Embed / 2, 0);
+    return bin;
+}
+
+/// A bench vice on its base, its jaws toward -z and open a little, with the screw and its handle.
+Model Vice() {
+    Model vice = Box({0.14f, 0.02f, 0.16f}, BluePaint).At(0, 0, 0);
+    vice += Box({0.12f, 0.08f, 0.05f}, BluePaint).At(0, 0.02f - Embed, 0.03f);
+    vice += Box({0.12f, 0.07f, 0.05f}, BluePaint).At(0, 0.03f, -0.05f);
+    vice += Box({0.05f, 0.025f, 0.09f}, BluePaint.Shade(0.85f)).At(0, 0.025f, -0.01f);
+    for (const float z : {0.003f, -0.024f})
+        vice += Box({0.12f, 0.03f, 0.008f}, DarkSteel).At(0, 0.07f, z);
+    vice += Cylinder(0.008f, 0.09f, Steel, -1, 12).TurnX(-90).At(0, 0.055f, -0.075f);
+    vice += Cylinder(0.005f, 0.14f, Steel, -1, 12).TurnZ(90).At(0.07f, 0.055f, -0.16f);
+    return vice;
+}
+
 /// A workbench against a wall: a wooden top on a steel frame, drawers and a vice, with a
 /// pegboard of tools above it. Its back on z = 0, the room on the -z side.
 Model Workbench(float length) {
@@ -167,16 +193,13 @@ Model Workbench(float length) {
         bench += Box({0.2f, 0.02f, 0.02f}, Steel)
                      .At(length / 2 - 0.4f, 0.33f + 0.19f * static_cast<float>(k), -Depth + 0.03f);
     }
-    // A vice at the other end.
-    bench += Box({0.16f, 0.1f, 0.18f}, BluePaint).At(-length / 2 + 0.3f, Top, -Depth + 0.14f);
-    bench += Box({0.04f, 0.03f, 0.2f}, Steel).At(-length / 2 + 0.3f, Top + 0.04f, -Depth + 0.02f);
+    bench += Vice().At(-length / 2 + 0.3f, Top, -Depth + 0.16f);
     bench += Box({length - 0.2f, 0.9f, 0.02f}, Pegboard).At(0, 1.3f, -0.01f);
     bench += PegboardTools().At(-length / 2 + 0.2f, 0, 0);
     // Parts bins on the top.
     for (int k = 0; k < 4; ++k) {
-        const Material bin = k % 2 ? BluePaint : SafetyYellow;
-        bench +=
-            Box({0.16f, 0.1f, 0.24f}, bin).At(-0.3f + 0.18f * static_cast<float>(k), Top, -0.18f);
+        const Material colour = k % 2 ? BluePaint : SafetyYellow;
+        bench += PartsBin(colour).At(-0.3f + 0.18f * static_cast<float>(k), Top, -0.18f);
     }
     return bench;
 }
