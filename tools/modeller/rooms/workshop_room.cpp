@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,20 +30,40 @@ constexpr Material Frame = Paint(0x4c5a66);
 constexpr Material CabinetRed = Paint(0xc0392b);
 constexpr Material Pegboard = Matte(0xd8c8a8);
 
+/// A block of plain wall, `size` standing on `base` (the middle of its bottom), built of panels no
+/// more than half a metre across, so that the shade baked on it follows the sills and corners
+/// nearby and does not streak across one long face.
+Model WallBlock(Vec3 size, Vec3 base) {
+    constexpr float Panel = 0.5f;
+    const int across = std::max(1, static_cast<int>(std::ceil(size.x / Panel)));
+    const int up = std::max(1, static_cast<int>(std::ceil(size.y / Panel)));
+    const float width = size.x / static_cast<float>(across);
+    const float height = size.y / static_cast<float>(up);
+    Model block;
+    for (int i = 0; i < across; ++i) {
+        for (int j = 0; j < up; ++j) {
+            block += Box({width, height, size.z}, WallWhite, 0)
+                         .At(base.x - size.x / 2 + width * (static_cast<float>(i) + 0.5f),
+                             base.y + height * static_cast<float>(j), base.z);
+        }
+    }
+    return block;
+}
+
 /// A wall along x, centred, its inner face on z = 0 with the room on the -z side, with a row of
 /// tall windows that light the benches.
 Model Wall(float length, int windows) {
     constexpr float Sill = 1.5f, Head = 3.6f, Width = 1.8f;
     const float body = length + 2 * WallThickness, middle = WallThickness / 2;
     Model wall =
-        Box({body, Sill + FloorThickness, WallThickness}, WallWhite).At(0, -FloorThickness, middle);
-    wall += Box({body, Ceiling - Head + Embed, WallThickness}, WallWhite).At(0, Head, middle);
+        WallBlock({body, Sill + FloorThickness, WallThickness}, {0, -FloorThickness, middle});
+    wall += WallBlock({body, Ceiling - Head + Embed, WallThickness}, {0, Head, middle});
     const float step = length / static_cast<float>(windows);
     float pierStart = -body / 2;
     for (int i = 0; i < windows; ++i) {
         const float center = -length / 2 + (static_cast<float>(i) + 0.5f) * step;
-        wall += Box({center - Width / 2 - pierStart, Head - Sill, WallThickness}, WallWhite)
-                    .At((pierStart + center - Width / 2) / 2, Sill, middle);
+        wall += WallBlock({center - Width / 2 - pierStart, Head - Sill, WallThickness},
+                          {(pierStart + center - Width / 2) / 2, Sill, middle});
         pierStart = center + Width / 2;
         wall += Box({Width + 2 * Embed, Head - Sill + 2 * Embed, 0.02f}, Glass)
                     .At(center, Sill - Embed, middle);
@@ -49,8 +71,8 @@ Model Wall(float length, int windows) {
             Box({0.06f, Head - Sill + 2 * Embed, 0.08f}, Frame).At(center, Sill - Embed, middle);
         wall += Box({Width + 0.1f, 0.06f, 0.12f}, Frame).At(center, Sill - 0.06f, -0.05f);
     }
-    wall += Box({body / 2 - pierStart, Head - Sill, WallThickness}, WallWhite)
-                .At((pierStart + body / 2) / 2, Sill, middle);
+    wall += WallBlock({body / 2 - pierStart, Head - Sill, WallThickness},
+                      {(pierStart + body / 2) / 2, Sill, middle});
     // A painted band to hip height, which takes the knocks of a workshop, and a dark skirting.
     wall += Box({length, DadoTop, 0.01f}, Dado).At(0, 0, -0.005f);
     wall += Box({length, 0.12f + Embed, 0.02f}, Skirting).At(0, -Embed, -0.01f);
