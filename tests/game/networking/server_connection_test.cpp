@@ -1,4 +1,9 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "game/networking/server_test.h"
 
@@ -11,6 +16,29 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using Testing::LoopbackClient;
 using ::testing::StartsWith;
+
+/// While it lives, the process has no descriptor left to open.
+class DescriptorShortage {
+public:
+    DescriptorShortage() {
+        constexpr rlim_t Enough = 1024;
+        getrlimit(RLIMIT_NOFILE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = std::min(saved.rlim_cur, Enough);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int taken; (taken = dup(STDERR_FILENO)) >= 0;) held.push_back(taken);
+    }
+    DescriptorShortage(const DescriptorShortage&) = delete;
+    DescriptorShortage& operator=(const DescriptorShortage&) = delete;
+    ~DescriptorShortage() {
+        for (const int descriptor : held) close(descriptor);
+        setrlimit(RLIMIT_NOFILE, &saved);
+    }
+
+private:
+    rlimit saved{};
+    std::vector<int> held;
+};
 
 class SimpleHttpServerConnections : public Testing::ServerTest {
 protected:
@@ -68,6 +96,23 @@ TEST_F(SimpleHttpServerConnections, WaitInTheListenQueueBeyondTheLimit) {
 
     // One that leaves makes room.
     silent.front()->Close();
+    EXPECT_TRUE(StepUntil([&] { return waiting.Ended(); }));
+    EXPECT_THAT(waiting.received, HasSubstr(R"({"ok":true,)"));
+}
+
+TEST_F(SimpleHttpServerConnections, GoOnAcceptingOnceDescriptorsAreFreeAgain) {
+    LoopbackClient waiting(server.port);
+    waiting.SendSome("GET /ping HTTP/1.1\r\n\r\n");
+    {
+        const DescriptorShortage shortage;
+        EXPECT_TRUE(StepUntil([&] {
+            return std::ranges::any_of(log.problems, [](const std::string& line) {
+                return line.starts_with("[HTTP] Accept loop error: ") &&
+                       line.find("Too many open files") != std::string::npos;
+            });
+        }));
+        EXPECT_TRUE(server.IsRunning());
+    }
     EXPECT_TRUE(StepUntil([&] { return waiting.Ended(); }));
     EXPECT_THAT(waiting.received, HasSubstr(R"({"ok":true,)"));
 }
