@@ -5,15 +5,16 @@ namespace {
 
 /// The slowest first, so that no core is left with a long job at the end.
 constexpr std::array Steps{
-    AddVideos,        //
-    AddSpeech,        //
-    AddExhibits,      //
-    AddProps,         //
-    AddSounds,        //
-    AddPictures,      //
-    AddStringTables,  //
-    AddResources,     //
-    AddFonts,         //
+    AddVideos,          //
+    AddSpeech,          //
+    AddExhibits,        //
+    AddProps,           //
+    AddSounds,          //
+    AddPictures,        //
+    AddStringTables,    //
+    AddResources,       //
+    AddFonts,           //
+    AddShaderVariants,  //
 };
 
 }  // namespace

@@ -32,6 +32,10 @@ void AddFonts(Kitchen& kitchen);
 /// exhibits/LABEL/ and rooms/LABEL/: their plans, their scenes' data and their flags' speech.
 void AddExhibits(Kitchen& kitchen);
 
+/// shader_stripping.yaml becomes the list of the shader variants that the renderer keeps; without
+/// it, the renderer keeps them all.
+void AddShaderVariants(Kitchen& kitchen);
+
 /// The modeller's props, each baked into props/NAME.glb for the recipes that set them out.
 void AddProps(Kitchen& kitchen);
 
