@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "modeller/kit/arrays.h"
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/model/palette.h"
@@ -275,20 +276,32 @@ Model Furniture() {
     return furniture;
 }
 
-/// A poster of each machine on the wall pier that faces its bay, and two by the door, hung above
-/// the dado.
+/// A poster of each machine on a wall that faces its bay, and two by the door, hung above the dado.
 Model Posters() {
     constexpr float Bottom = 1.6f;
-    // Between the side walls' windows nearest the bays, and in the middle of the back wall.
-    constexpr float SidePier = 2.33f;
+    // Between the side walls' windows nearest the bays; the Francis turbine's over a back bench,
+    // since its bay's sign hides the middle of the back wall.
+    constexpr float SidePier = 2.33f, BackPier = 4.0f, OverBench = 2.25f;
     Model posters = WindTurbinePoster().At(SidePier, Bottom, 0).TurnY(-90).At(-HalfWidth, 0, 0);
-    posters += FrancisPoster().At(0, Bottom, HalfDepth);
+    posters += FrancisPoster().At(-BackPier, OverBench, HalfDepth);
     posters += ReactorPoster().At(-SidePier, Bottom, 0).TurnY(90).At(HalfWidth, 0, 0);
     // Either side of the door, which visitors see as they turn from the bays to the test stand.
     constexpr float DoorPier = 4.0f;
     posters += GeneratorPoster().At(-DoorPier, Bottom, 0).TurnY(180).At(0, 0, -HalfDepth);
     posters += ColourKeyPoster().At(DoorPier, Bottom, 0).TurnY(180).At(0, 0, -HalfDepth);
     return posters;
+}
+
+/// A wall clock, its face toward -z and its back on z = 0, at ten past ten.
+Model Clock() {
+    constexpr float Radius = 0.2f, Face = 0.035f;
+    Model clock = Tube(Radius, Radius - 0.03f, 0.05f, DarkPaint);
+    clock += Cylinder(Radius - 0.025f, Face, WhitePaint);
+    clock += Radial(Box({0.03f, 0.004f, 0.008f}, DarkPaint).At(Radius - 0.05f, Face, 0), 12);
+    clock += Box({0.012f, 0.004f, 0.09f}, DarkPaint).At(0, Face, 0.045f).TurnY(-60);
+    clock += Box({0.008f, 0.004f, 0.14f}, DarkPaint).At(0, Face, 0.07f).TurnY(60);
+    clock += Cylinder(0.012f, 0.008f, RedPaint, -1, 16).At(0, Face, 0);
+    return clock.TurnX(-90);
 }
 
 /// The round stand where a finished machine runs; the program stands its hood over it.
@@ -315,6 +328,8 @@ Model TableFootprint(const BayPlace& bay) {
 ORVANTA_MODEL(workshop_room) {
     Model room =
         Floor() + Walls() + CeilingWithLamps() + Furniture() + Posters() + TestStandModel();
+    // Over the middle of the back wall, where it shows above the Francis turbine's sign.
+    room += Clock().At(0, 3.0f, HalfDepth);
     for (const BayPlace& bay : Bays) {
         room.Anchor("bay_" + std::string{bay.id}, {bay.center.x, 0, bay.center.y}, bay.yaw);
         room += TableFootprint(bay);
