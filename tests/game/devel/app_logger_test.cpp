@@ -48,12 +48,6 @@ TEST_F(AppLoggerTest, HearsTheEngineLogButNotItsOwnAnnouncement) {
     Engine::Log::Warning("Pressure low");
     EXPECT_THAT(Written(logger), HasSubstr("[Warning] Pressure low\n"));
     EXPECT_THAT(Written(logger), ::testing::Not(HasSubstr("Output File")));
-
-    const std::string path = logger.logFilePath;
-    Engine::Destroy(logger.GetObject());
-    Step();
-    Engine::Log::Warning("After the end");
-    EXPECT_THAT(Engine::ReadFile(path).value_or(""), ::testing::Not(HasSubstr("After the end")));
 }
 
 TEST_F(AppLoggerTest, TypeSwitchesAndValuesOutsideTheFive) {

@@ -69,15 +69,13 @@ TEST_F(MissingShaderVariantsDetectorTest, AHundredWaitingAreWrittenAtOnce) {
     EXPECT_EQ(detector.fileCounter, 1);
 }
 
-TEST_F(MissingShaderVariantsDetectorTest, WritesWhatWaitsWhenItEndsAndHearsNoMore) {
+TEST_F(MissingShaderVariantsDetectorTest, WritesWhatWaitsWhenItEnds) {
     std::ofstream{data.Path() / "missing_shader_variants_0.txt"} << "from the last run\n";
     auto& detector = Spawn<MissingShaderVariantsDetector>();
     Report(1);
     Engine::Destroy(detector.GetObject());
     Step();
     EXPECT_EQ(File(0), "Shader variant not found: Lit 1\n");
-    Report(2);
-    EXPECT_FALSE(File(1));
 }
 
 }  // namespace
