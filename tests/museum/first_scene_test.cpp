@@ -50,7 +50,9 @@ TEST(FirstScene, TheLoadCycleTracesInOrderAndTheSameEveryTime) {
                                      "info Spawning robot.", "info Scene [gallery_room] loaded",
                                      "info Creating Player instance before new level load.",
                                      "event PlayerCreatedEvent", "event SceneLoaded gallery_room",
-                                     "done until \"SceneLoaded\""));
+                                     "done until \"SceneLoaded\"",
+                                     // The development server, never started, as the run ends.
+                                     "info [HTTP] Server stopped."));
     EXPECT_EQ(RunProgram("until \"SceneLoaded\"\n"), first);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/scene_loader.h"
 #include "game/core/video_loader.h"
 #include "game/localization/localizations.h"
+#include "scenes/devel/devel_menu_template.h"
 #include "scenes/flags/flag_template.h"
 #include "scenes/main/fade_cover.h"
 #include "scenes/main/frame_rate_panel.h"
@@ -51,6 +52,7 @@ void BuildMain(Object& root, const Edition& edition) {
     app.robotCharacterPrefab = RobotTemplate();
     app.robotXRInteractionPrefab = RobotInteractionTemplate();
     app.sceneMenuPrefab = SceneMenuTemplate();
+    app.develMenuPrefab = DevelMenuTemplate();
     app.robotSceneTutorialPrefab = RobotSceneTutorialTemplate(edition.locale);
     app.mockupPlayer = AddPersistent(root, "Placeholder Rig");
     BuildPlaceholderRig(*app.mockupPlayer);
