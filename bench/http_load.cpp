@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/object.h"
 #include "game/networking/simple_http_server.h"
 #include "measurement.h"
 #include "museum_run.h"
@@ -26,14 +25,16 @@ struct HttpLoad {
     double longestFrameMs = 0;
 };
 
-/// The gallery, at a headset's pace, while 64 loopback clients ping its server as fast as it
-/// answers. Headless frames draw nothing, so a frame's time is its time less drawing.
+/// The gallery, at a headset's pace, while 64 loopback clients ping the program's server as fast
+/// as it answers. Headless frames draw nothing, so a frame's time is its time less drawing.
 HttpLoad MeasureHttpLoad() {
     using Clock = std::chrono::steady_clock;
     MuseumRun run{MuseumRun::Loads::AsHeadset};
     // Tables that are still loading have hitches of their own.
     run.FillTables();
-    auto& server = Engine::CreateObject("HTTP Server").AddComponent<Server>();
+    if (!Server::Instance()) throw std::runtime_error("the program made no HTTP server");
+    Server& server = *Server::Instance();
+    // Any free port, so that the benchmark can run beside anything that holds the usual one.
     server.port = 0;
     // One log line a request would measure the log, not the server.
     server.logRequests = false;
@@ -55,8 +56,7 @@ HttpLoad MeasureHttpLoad() {
     if (clients.Failed() > 0) {
         throw std::runtime_error(fmt::format("{} pings failed", clients.Failed()));
     }
-    Engine::Destroy(server);
-    run.Step();
+    server.StopServer();
     return load;
 }
 
