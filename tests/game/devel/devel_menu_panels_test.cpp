@@ -83,10 +83,11 @@ TEST_F(DevelMenuPanels, RenderingStepsTheScalesWithinTheirBounds) {
         {&RenderingDevelMenuViewPanel::RenderScaleMinus, &RenderController::RenderViewportScale,
          &RenderController::SetRenderViewportScale, 0.1f, 0.1f},
     };
+    RenderController& scales = controller;
     for (const Case& c : cases) {
-        (controller.*c.set)(c.from);
+        (scales.*c.set)(c.from);
         (rendering.*c.step)();
-        EXPECT_FLOAT_EQ((controller.*c.get)(), c.to) << c.from;
+        EXPECT_FLOAT_EQ((scales.*c.get)(), c.to) << c.from;
     }
 }
 
