@@ -32,18 +32,6 @@ void AddLighting(Object& root, const ExhibitPlan& plan) {
                     : Environment::Outdoors(plan.wholeBounds);
 }
 
-void AddLocations(Object& root, const PlantFiles& files) {
-    const ExhibitPlan& plan = *files.plan;
-    Object& locations = root.AddChild("Locations");
-    for (std::size_t i = 0; i < plan.locations.size(); ++i) {
-        const LocationPlan& location = plan.locations[i];
-        Object& spot = locations.AddChild(location.id);
-        spot.SetLocalPose({location.spot.position, Yaw(location.spot.yaw)});
-        spot.AddComponent<Game::LocationTarget>().levelStartLocation = i == 0;
-    }
-    AddSceneMenuLocations(locations, plan, files.locationPictures);
-}
-
 /// Indoors the sun stands for the hall's even light, so the hall's own walls cast no shadow of
 /// it: only the machine does, onto the floor.
 void KeepHallShadeless(Object& model) {
@@ -94,7 +82,7 @@ void BuildPlantScene(Object& root, const PlantFiles& files, const std::string& g
     flags.AddComponent<Game::Flags3DManager>().showFlagsOnStart = true;
     AddPlannedFlags(flags, plan.flags, Eyes(plan));
 
-    AddLocations(root, files);
+    AddLocations(root, *files.plan, files.locationPictures);
     root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
     Object& wayBack = root.AddChild("Way Back");
     wayBack.SetLocalPose({plan.exit.position, Yaw(plan.exit.yaw)});

@@ -73,20 +73,6 @@ RoomFiles ReadFiles(AssetStore& store, const GalleryPlan& gallery, const std::st
     return files;
 }
 
-void AddLocations(Object& root, const RoomFiles& files, Game::GalleryRoom& room) {
-    const ExhibitPlan& plan = *files.plan;
-    Object& locations = root.AddChild("Locations");
-    for (std::size_t i = 0; i < plan.locations.size(); ++i) {
-        const LocationPlan& location = plan.locations[i];
-        Object& spot = locations.AddChild(location.id);
-        spot.SetLocalPose({location.spot.position, Yaw(location.spot.yaw)});
-        auto& target = spot.AddComponent<Game::LocationTarget>();
-        target.levelStartLocation = i == 0;
-        room.locationTargets.emplace_back(target);
-    }
-    AddSceneMenuLocations(locations, plan, files.locationPictures);
-}
-
 void AddTables(Object& root, Object& hall, const GalleryPlan& gallery, const RoomFiles& files,
                Game::GalleryRoom& room) {
     for (std::size_t i = 0; i < gallery.tables.size(); ++i) {
@@ -119,7 +105,7 @@ void BuildRoom(Object& root, const RoomFiles& files, const GalleryPlan& gallery,
     Object& controller = root.AddChild("Gallery Room");
     auto& room = controller.AddComponent<Game::GalleryRoom>();
     controller.AddComponent<Game::FLags3DManagersDistanceSwitcher>();
-    AddLocations(root, files, room);
+    room.locationTargets = AddLocations(root, plan, files.locationPictures);
     AddTables(root, hall, gallery, files, room);
 
     if (const Object* place = FindBelow(hall, "about_poster")) {

@@ -1,7 +1,9 @@
 #include "scenes/menus/scene_menu_locations.h"
 
+#include "engine/math/rotation.h"
 #include "engine/render/camera.h"
 #include "engine/system/log.h"
+#include "game/level/location_target.h"
 #include "game/menus/scene_location.h"
 #include "game/menus/scene_menu_config.h"
 
@@ -49,6 +51,22 @@ void AddSceneMenuLocations(Object& locations, const ExhibitPlan& plan,
         camera.fieldOfView = PictureFieldOfView;
         location.locationCamera = camera;
     }
+}
+
+std::vector<Ref<Game::LocationTarget>> AddLocations(Object& root, const ExhibitPlan& plan,
+                                                    const std::vector<SpritePtr>& pictures) {
+    Object& locations = root.AddChild("Locations");
+    std::vector<Ref<Game::LocationTarget>> targets;
+    for (std::size_t i = 0; i < plan.locations.size(); ++i) {
+        const LocationPlan& location = plan.locations[i];
+        Object& spot = locations.AddChild(location.id);
+        spot.SetLocalPose({location.spot.position, Yaw(location.spot.yaw)});
+        auto& target = spot.AddComponent<Game::LocationTarget>();
+        target.levelStartLocation = i == 0;
+        targets.emplace_back(target);
+    }
+    AddSceneMenuLocations(locations, plan, pictures);
+    return targets;
 }
 
 }  // namespace Scenes

@@ -58,18 +58,6 @@ RoomFiles ReadFiles(AssetStore& store) {
     return files;
 }
 
-void AddLocations(Object& root, const RoomFiles& files) {
-    const ExhibitPlan& plan = *files.plan;
-    Object& locations = root.AddChild("Locations");
-    for (std::size_t i = 0; i < plan.locations.size(); ++i) {
-        const LocationPlan& location = plan.locations[i];
-        Object& spot = locations.AddChild(location.id);
-        spot.SetLocalPose({location.spot.position, Yaw(location.spot.yaw)});
-        spot.AddComponent<Game::LocationTarget>().levelStartLocation = i == 0;
-    }
-    AddSceneMenuLocations(locations, plan, files.locationPictures);
-}
-
 void AddBays(Object& root, Object& hall, const RoomFiles& files, Game::GameController& game) {
     Object& bays = root.AddChild("Bays");
     const auto& machines = WorkshopMachines();
@@ -98,7 +86,7 @@ void BuildRoom(Object& root, const RoomFiles& files, const std::string& galleryS
     solid.AddComponent<MeshCollider>().mesh = files.collision;
     solid.AddComponent<NavMeshSurface>().mesh = files.navigation;
 
-    AddLocations(root, files);
+    AddLocations(root, *files.plan, files.locationPictures);
     root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
     Object& wayBack = root.AddChild("Way Back");
     wayBack.SetLocalPose({plan.exit.position, Yaw(plan.exit.yaw)});
