@@ -1,8 +1,6 @@
 #include "scenes/devel/devel_menu_template.h"
 
 #include "engine/assets/catalogue.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/interaction/audio_trigger.h"
 #include "engine/interaction/pointable_canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -22,8 +20,6 @@ namespace {
 
 using namespace Engine;
 using namespace MenuLooks;
-
-constexpr const char* ClickAddress = "sounds/click.mp3";
 
 // In millimetres of canvas, as the scene menu.
 constexpr float MetresPerUnit = 0.001f;
@@ -69,24 +65,13 @@ void AddHeader(Object& canvas, Game::DevelMenu& menu) {
     menu.versionText = version;
 }
 
-void AddSounds(Object& root, Game::InGameMenu& menu) {
-    const auto click = LoadAsset<AudioClip>(ClickAddress);
-    if (!click) return;
-    auto& opening = root.AddChild("Open Sound").AddComponent<AudioTrigger>();
-    opening.clip = click;
-    menu.menuOpenAudio = opening;
-    auto& closing = root.AddChild("Close Sound").AddComponent<AudioTrigger>();
-    closing.clip = click;
-    menu.menuCloseAudio = closing;
-}
-
 void BuildDevelMenu(Object& root) {
     auto& inGameMenu = root.AddComponent<Game::InGameMenu>();
     // Hidden: neither the Start button nor a single pose opens it, only its activator.
     inGameMenu.isDefaultGameMenu = false;
     auto& menu = root.AddComponent<Game::DevelMenu>();
     root.AddComponent<Game::DevelMenuActivator>();
-    AddSounds(root, inGameMenu);
+    MenuLooks::AddMenuSounds(root, inGameMenu);
     // Made once a run with the menu; it keeps itself across scenes, off until its page starts it.
     root.AddChild("HTTP Server").AddComponent<Game::Networking::SimpleHttpServer>();
 

@@ -1,14 +1,29 @@
 #include "scenes/menus/menu_looks.h"
 
+#include "engine/assets/catalogue.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/interaction/audio_trigger.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/localization/localized_text.h"
+#include "game/menus/in_game_menu.h"
 #include "game/widgets/cornered_background.h"
 
 namespace Scenes::MenuLooks {
 
 using namespace Engine;
+
+void AddMenuSounds(Object& root, Game::InGameMenu& menu) {
+    const auto click = LoadAsset<AudioClip>("sounds/click.mp3");
+    if (!click) return;
+    auto& opening = root.AddChild("Open Sound").AddComponent<AudioTrigger>();
+    opening.clip = click;
+    menu.menuOpenAudio = opening;
+    auto& closing = root.AddChild("Close Sound").AddComponent<AudioTrigger>();
+    closing.clip = click;
+    menu.menuCloseAudio = closing;
+}
 
 Label& AddText(Object& parent, const std::string& name, const std::string& key, float size,
                Color color) {

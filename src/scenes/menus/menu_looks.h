@@ -11,6 +11,10 @@ class Label;
 class Object;
 }  // namespace Engine
 
+namespace Game {
+class InGameMenu;
+}
+
 namespace Scenes::MenuLooks {
 
 // The menus' colours, after the gallery tables' fascias.
@@ -21,6 +25,9 @@ inline constexpr Engine::Color Accent = Engine::Color::FromHex(0x14B8E6);
 inline constexpr Engine::Color AccentHovered = Engine::Color::FromHex(0x0E93BA);
 inline constexpr Engine::Color Tile = Engine::Color::FromBytes(255, 255, 255, 28);
 inline constexpr Engine::Color TileHovered = Engine::Color::FromBytes(255, 255, 255, 64);
+
+/// The interface's click as the menu's opening and closing sound; none if it is not cooked.
+void AddMenuSounds(Engine::Object& root, Game::InGameMenu& menu);
 
 /// A label that pointers pass through, filled from the string table unless `key` is empty.
 Engine::Label& AddText(Engine::Object& parent, const std::string& name, const std::string& key,

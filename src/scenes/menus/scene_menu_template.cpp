@@ -1,8 +1,6 @@
 #include "scenes/menus/scene_menu_template.h"
 
 #include "engine/assets/catalogue.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/interaction/audio_trigger.h"
 #include "engine/interaction/pointable_canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -26,8 +24,6 @@ namespace {
 
 using namespace Engine;
 using namespace MenuLooks;
-
-constexpr const char* ClickAddress = "sounds/click.mp3";
 
 // In millimetres of canvas. From the 0.6 m at which the menu opens, the smallest text's capitals
 // stand about 1 degree tall.
@@ -98,24 +94,13 @@ Label& AddHeaderButton(Object& canvas, const std::string& name, const std::strin
     return *button->GetObject().GetComponentInChildren<Label>();
 }
 
-void AddSounds(Object& root, Game::InGameMenu& menu) {
-    const auto click = LoadAsset<AudioClip>(ClickAddress);
-    if (!click) return;
-    auto& opening = root.AddChild("Open Sound").AddComponent<AudioTrigger>();
-    opening.clip = click;
-    menu.menuOpenAudio = opening;
-    auto& closing = root.AddChild("Close Sound").AddComponent<AudioTrigger>();
-    closing.clip = click;
-    menu.menuCloseAudio = closing;
-}
-
 void BuildSceneMenu(Object& root) {
     auto& inGameMenu = root.AddComponent<Game::InGameMenu>();
     inGameMenu.isDefaultGameMenu = true;
     inGameMenu.openHandPose = inGameMenu.closeHandPose = Game::PoseType::ThumbsUp;
     auto& menu = root.AddComponent<Game::SceneMenu>();
     root.AddComponent<Game::SceneMenuActivator>();
-    AddSounds(root, inGameMenu);
+    MenuLooks::AddMenuSounds(root, inGameMenu);
 
     Object& canvas = root.AddChild("Content");
     inGameMenu.content = canvas;
