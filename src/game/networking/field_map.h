@@ -9,7 +9,7 @@ namespace Game::Networking {
 
 enum class KeyCase { Ignored, Exact };
 
-/// Orders keys byte by byte, folding the ASCII letters unless told to be exact.
+/// Orders keys byte by byte, with every letter as its upper case unless told to be exact.
 struct KeyOrder {
     using is_transparent = void;
 

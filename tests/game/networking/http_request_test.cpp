@@ -56,6 +56,11 @@ TEST(HttpRequest, DecodesTheTargetAndItsQuery) {
     EXPECT_EQ(request.RawQuery, "?x=1&y&&z=%41");
     EXPECT_THAT(request.Query.Fields(), ElementsAre(Pair("x", "1"), Pair("y", ""), Pair("z", "A")));
     EXPECT_EQ(*request.Query.Find("Z"), "A");
+    // Letters beyond ASCII are told apart from others, not from their other case.
+    const HttpRequest czech = Read({"GET /?%C4%8Cas=1&%C3%A1=2 HTTP/1.1\r\n\r\n"});
+    EXPECT_EQ(*czech.Query.Find("\u010Das"), "1");
+    EXPECT_EQ(czech.Query.Find("\u010Cbs"), nullptr);
+    EXPECT_EQ(*czech.Query.Find("\u00C1"), "2");
     EXPECT_EQ(request.BodyText(), "");
 
     // Escapes that do not spell UTF-8, and broken ones, stay as sent; those that do are decoded.

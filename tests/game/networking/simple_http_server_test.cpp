@@ -75,6 +75,10 @@ TEST_F(SimpleHttpServerAnswers, WithTheHandlersRegisteredLast) {
               "Access-Control-Allow-Headers: Content-Type\r\nDate: <date>\r\n"
               "Content-Length: 8\r\n\r\nwatt?x=1");
     EXPECT_EQ(Body("GET /ping HTTP/1.1\r\n\r\n"), "mine");
+
+    server.RegisterRoute("GET /\u010Derpadlo",
+                         [](const HttpRequest&) { return HttpResponse::Text(200, "pump"); });
+    EXPECT_EQ(Body("GET /%C4%8CERPADLO HTTP/1.1\r\n\r\n"), "pump");
 }
 
 TEST_F(SimpleHttpServerAnswers, InternalErrorWithTheErrorsTypeAndMessageOnly) {
