@@ -1,18 +1,11 @@
 #include "game/devel/shader_stripping_config.h"
 
 #include <algorithm>
-#include <sstream>
+
+#include "engine/system/text.h"
 
 namespace Game {
 namespace {
-
-constexpr std::string_view Blanks = " \t\r";
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
 
 bool Matches(std::string_view pattern, std::string_view name) {
     const bool anyStart = pattern.starts_with('*');
@@ -34,12 +27,10 @@ bool HasAny(const std::vector<std::string>& keywords, const std::vector<std::str
 }  // namespace
 
 bool ShaderStrippingConfig::NamesShader(std::string_view shaderName) const {
-    std::istringstream lines{shaderNames};
-    for (std::string line; std::getline(lines, line);) {
-        const std::string_view pattern = Trimmed(line);
-        if (!pattern.empty() && Matches(pattern, shaderName)) return true;
-    }
-    return false;
+    return std::ranges::any_of(Engine::Split(shaderNames, '\n'), [&](std::string_view line) {
+        const std::string_view pattern = Engine::Trim(line);
+        return !pattern.empty() && Matches(pattern, shaderName);
+    });
 }
 
 bool ShaderStrippingConfig::Keeps(const ShaderVariantRecord& variant) const {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 
+#include "engine/system/text.h"
 #include "game/networking/http_error.h"
 #include "game/networking/http_text.h"
 
@@ -13,13 +13,6 @@ namespace {
 
 using Engine::Task;
 constexpr auto NotFound = std::string_view::npos;
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Space = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(Space);
-    if (first == NotFound) return {};
-    return text.substr(first, text.find_last_not_of(Space) + 1 - first);
-}
 
 /// Removes and returns what stands before the first `separator`, or everything if there is none.
 std::string_view TakeUntil(std::string_view& text, std::string_view separator) {
@@ -30,8 +23,8 @@ std::string_view TakeUntil(std::string_view& text, std::string_view separator) {
 
 void ParseRequestLine(std::string_view line, HttpRequest& request) {
     if (std::ranges::count(line, ' ') < 2) throw HttpError("Invalid request line");
-    request.Method = Trimmed(TakeUntil(line, " "));
-    const std::string_view target = Trimmed(TakeUntil(line, " "));
+    request.Method = Engine::Trim(TakeUntil(line, " "));
+    const std::string_view target = Engine::Trim(TakeUntil(line, " "));
 
     std::string_view query = target;
     const std::string_view path = TakeUntil(query, "?");
@@ -56,24 +49,20 @@ HttpRequest ParseHeaderBlock(std::string_view block) {
         const std::string_view line = TakeUntil(lines, "\r\n");
         const std::size_t colon = line.find(':');
         if (colon == NotFound || colon == 0) continue;
-        request.Headers.Set(Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 1)));
+        request.Headers.Set(Engine::Trim(line.substr(0, colon)),
+                            Engine::Trim(line.substr(colon + 1)));
     }
     return request;
 }
 
 std::size_t AnnouncedLength(const FieldMap& headers) {
     const std::string* field = headers.Find("Content-Length");
-    if (!field) return 0;
-    const char* end = field->data() + field->size();
-    std::int32_t length = 0;
-    if (std::from_chars(field->data() + (field->starts_with('+') ? 1 : 0), end, length).ptr !=
-        end) {
-        return 0;
+    const std::optional<int> length = field ? Engine::ParseInt(*field) : std::nullopt;
+    if (!length) return 0;
+    if (*length > HttpRequest::MaxBodyBytes) {
+        throw HttpError("Content-Length too large: " + std::to_string(*length));
     }
-    if (length > HttpRequest::MaxBodyBytes) {
-        throw HttpError("Content-Length too large: " + std::to_string(length));
-    }
-    return static_cast<std::size_t>(std::max(length, 0));
+    return static_cast<std::size_t>(std::max(*length, 0));
 }
 
 }  // namespace
