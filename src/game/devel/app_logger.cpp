@@ -21,6 +21,13 @@ std::string LocalTimeNow(const char* format) {
     return {text.data(), length};
 }
 
+/// A value outside the five is written as its number.
+std::string LogTypeName(Engine::LogType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < LogTypeNames.size() ? LogTypeNames[index]
+                                       : std::to_string(static_cast<int>(type));
+}
+
 bool CarriesTrace(Engine::LogType type) {
     return type == Engine::LogType::Error || type == Engine::LogType::Assert ||
            type == Engine::LogType::Exception;
@@ -56,8 +63,8 @@ void AppLogger::HandleLog(const std::string& logString, const std::string& stack
 
 std::string AppLogger::FormatLogMessage(const std::string& logString, const std::string& stackTrace,
                                         Engine::LogType type) {
-    std::string entry = fmt::format("{} [{}] {}", LocalTimeNow("%Y-%m-%d %H:%M:%S"),
-                                    LogTypeNames.at(static_cast<std::size_t>(type)), logString);
+    std::string entry =
+        fmt::format("{} [{}] {}", LocalTimeNow("%Y-%m-%d %H:%M:%S"), LogTypeName(type), logString);
     if (CarriesTrace(type)) entry += "\n---> Stack Trace:\n" + stackTrace;
     return entry;
 }

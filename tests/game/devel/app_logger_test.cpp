@@ -57,6 +57,8 @@ TEST_F(AppLoggerTest, TypeSwitchesAndValuesOutsideTheFive) {
     EXPECT_TRUE(logger.IsLogTypeEnabled(LogType::Exception));
     EXPECT_FALSE(logger.IsLogTypeEnabled(static_cast<LogType>(5)));
     EXPECT_FALSE(logger.IsLogTypeEnabled(static_cast<LogType>(-1)));
+    EXPECT_THAT(AppLogger::FormatLogMessage("Odd", "trace", static_cast<LogType>(7)),
+                ::testing::EndsWith(" [7] Odd"));
 }
 
 TEST_F(AppLoggerTest, AppendsToAFileOfTheSameNameFromEarlierInTheSameSecond) {

@@ -40,8 +40,9 @@ Game::ShaderStrippingConfig ReadConfig(const Yaml& yaml) {
         }
     }
     if (const Yaml* shaders = yaml.Find("shaders")) config.shaders = Words(*shaders);
-    if (const Yaml* remove = yaml.Find("removeWithKeywords"))
+    if (const Yaml* remove = yaml.Find("removeWithKeywords")) {
         config.removeWithKeywords = Words(*remove);
+    }
     if (const Yaml* include = yaml.Find("includeWithKeywords")) {
         config.includeWithKeywords = Words(*include);
     }
