@@ -8,21 +8,15 @@
 #include "engine/scene/service.h"
 #include "engine/system/preferences.h"
 #include "game/core/app.h"
-#include "game/core/debug_panel.h"
 #include "game/devel/app_logger.h"
+#include "game/devel/devel_menu_switches.h"
 #include "game/events/event_manager.h"
-#include "game/flags/laser_pointer_flag_collider.h"
 #include "game/interaction/pose_event.h"
 #include "game/interaction/pose_event_dispatcher.h"
 #include "game/player/player.h"
 #include "game/tutorial/gallery_room_tutorial_activator.h"
 
 namespace Game {
-namespace {
-
-std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
-
-}  // namespace
 
 void DevelMenuOld::Awake() {
     UpdateTexts();
@@ -62,11 +56,8 @@ void DevelMenuOld::CheckForActivation() {
 }
 
 void DevelMenuOld::UpdateTexts() const {
-    if (fpsText) fpsText->SetText("FPS: " + OnOff(DebugPanel::Enabled()));
-    if (flagCollidersText) {
-        flagCollidersText->SetText("Flag colliders: " +
-                                   OnOff(LaserPointerFlagCollider::DrawDebugMesh));
-    }
+    if (fpsText) fpsText->SetText(DevelMenuSwitches::FpsText());
+    if (flagCollidersText) flagCollidersText->SetText(DevelMenuSwitches::FlagCollidersText());
     const App* app = App::Instance();
     if (versionText) versionText->SetText("v" + (app ? app->version : std::string{}));
     if (loggingText) {
@@ -75,15 +66,12 @@ void DevelMenuOld::UpdateTexts() const {
 }
 
 void DevelMenuOld::ToggleFps() {
-    DebugPanel::SetEnabled(!DebugPanel::Enabled());
+    DevelMenuSwitches::ToggleFps();
     UpdateTexts();
 }
 
 void DevelMenuOld::ToggleFlagColliders() {
-    LaserPointerFlagCollider::DrawDebugMesh = !LaserPointerFlagCollider::DrawDebugMesh;
-    for (LaserPointerFlagCollider* collider : Engine::FindAll<LaserPointerFlagCollider>()) {
-        collider->UpdateMeshVisibility();
-    }
+    DevelMenuSwitches::ToggleFlagColliders(Engine::Include::Active);
     UpdateTexts();
 }
 
