@@ -20,7 +20,7 @@ void DevelMenuSwitchButton::OnClick() {
 
 void DevelMenuSwitchButton::UpdateVisuals() {
     if (!corneredBackgroundButton) return;
-    corneredBackgroundButton->SetNormalColor(selected ? Lit : Color{0, 0, 0, 0});
+    corneredBackgroundButton->SetNormalColor(selected ? Lit : Clear);
     corneredBackgroundButton->SetHighlightColor(selected ? Lit : Hovered);
     corneredBackgroundButton->SetPressedColor(Lit);
     corneredBackgroundButton->UpdateVisuals();

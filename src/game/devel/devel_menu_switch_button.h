@@ -16,6 +16,7 @@ class DevelMenuSwitchButton final : public Engine::Component {
 public:
     static constexpr Engine::Color Lit = Engine::Color::FromBytes(94, 101, 109, 255);
     static constexpr Engine::Color Hovered = Engine::Color::FromBytes(94, 101, 109, 100);
+    static constexpr Engine::Color Clear{0, 0, 0, 0};
 
     std::string buttonId;
     Engine::Ref<CorneredBackgroundButton> corneredBackgroundButton;

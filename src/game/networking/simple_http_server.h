@@ -54,6 +54,7 @@ private:
     void OnDestroy() override;
 
     Engine::Task<> AcceptLoopAsync(std::stop_token ct);
+    /// Forgets the connections that have ended, then tells whether another may begin.
     bool HasRoom();
     Engine::Task<> HandleClientAsync(std::unique_ptr<Engine::TcpStream> client, std::stop_token ct);
     std::optional<HttpResponse> Route(const HttpRequest& request) const;
