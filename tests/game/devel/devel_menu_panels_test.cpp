@@ -102,6 +102,18 @@ TEST_F(DevelMenuPanels, RenderingShowsTheScalesAndSwitchesDynamicResolution) {
     Step();
     EXPECT_EQ(rendering.computedRenderScaleText->Text(), "0.30");
     EXPECT_EQ(rendering.plornRenderScaleText->Text(), "1.50");
+    // Halves round up, also where the float product falls just short of one.
+    for (const auto& [eye, viewport, shown] : {std::tuple{0.9f, 0.95f, "0.86"},
+                                               {0.85f, 0.9f, "0.77"},
+                                               {0.5f, 0.25f, "0.13"},
+                                               {0.0001f, 1.0f, "0.00"},
+                                               {1.0f, 0.004f, "0.00"},
+                                               {1.0f, 0.005f, "0.01"}}) {
+        controller.SetEyeTextureResolutionScale(eye);
+        controller.SetRenderViewportScale(viewport);
+        rendering.UpdateView();
+        EXPECT_EQ(rendering.computedRenderScaleText->Text(), shown) << eye << " x " << viewport;
+    }
     EXPECT_EQ(rendering.xrtDynamicResolutionText->Text(), "False");
     EXPECT_TRUE(rendering.enableXrtDynamicResolutionButton->ActiveSelf());
     EXPECT_FALSE(rendering.disableXrtDynamicResolutionButton->ActiveSelf());
