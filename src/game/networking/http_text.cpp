@@ -19,32 +19,52 @@ bool Within(char c, unsigned low, unsigned high) {
 bool IsAscii(char c) { return Within(c, 0, 0x7F); }
 bool IsContinuation(char c) { return Within(c, 0x80, 0xBF); }
 
+struct Form {
+    unsigned firstLow, firstHigh, secondLow, secondHigh;
+    std::size_t length;
+};
+
+// The narrow second ranges rule out overlong forms, surrogates and values past U+10FFFF.
+constexpr std::array<Form, 8> Forms{{
+    {0xC2, 0xDF, 0x80, 0xBF, 2},
+    {0xE0, 0xE0, 0xA0, 0xBF, 3},
+    {0xE1, 0xEC, 0x80, 0xBF, 3},
+    {0xED, 0xED, 0x80, 0x9F, 3},
+    {0xEE, 0xEF, 0x80, 0xBF, 3},
+    {0xF0, 0xF0, 0x90, 0xBF, 4},
+    {0xF1, 0xF3, 0x80, 0xBF, 4},
+    {0xF4, 0xF4, 0x80, 0x8F, 4},
+}};
+
+/// The form that a character beginning with `lead` takes, or null if no character begins so.
+const Form* FormOf(char lead) {
+    const auto form = std::ranges::find_if(
+        Forms, [&](const Form& each) { return Within(lead, each.firstLow, each.firstHigh); });
+    return form == Forms.end() ? nullptr : &*form;
+}
+
+/// How many bytes at the start of `text`, at most the form's length, fit the form.
+std::size_t Fitting(std::string_view text, const Form& form) {
+    if (text.size() < 2 || !Within(text[1], form.secondLow, form.secondHigh)) return 1;
+    std::size_t fitting = 2;
+    while (fitting < std::min(form.length, text.size()) && IsContinuation(text[fitting])) {
+        ++fitting;
+    }
+    return fitting;
+}
+
 /// The bytes in the character that `text` starts with, or 0 if it is not well-formed UTF-8.
 std::size_t CharacterLength(std::string_view text) {
-    struct Form {
-        unsigned firstLow, firstHigh, secondLow, secondHigh;
-        std::size_t length;
-    };
-    // The narrow second ranges rule out overlong forms, surrogates and values past U+10FFFF.
-    static constexpr std::array<Form, 8> Forms{{
-        {0xC2, 0xDF, 0x80, 0xBF, 2},
-        {0xE0, 0xE0, 0xA0, 0xBF, 3},
-        {0xE1, 0xEC, 0x80, 0xBF, 3},
-        {0xED, 0xED, 0x80, 0x9F, 3},
-        {0xEE, 0xEF, 0x80, 0xBF, 3},
-        {0xF0, 0xF0, 0x90, 0xBF, 4},
-        {0xF1, 0xF3, 0x80, 0xBF, 4},
-        {0xF4, 0xF4, 0x80, 0x8F, 4},
-    }};
     if (IsAscii(text[0])) return 1;
-    for (const Form& form : Forms) {
-        if (Within(text[0], form.firstLow, form.firstHigh) && text.size() >= form.length &&
-            Within(text[1], form.secondLow, form.secondHigh) &&
-            std::ranges::all_of(text.substr(2, form.length - 2), IsContinuation)) {
-            return form.length;
-        }
-    }
-    return 0;
+    const Form* form = FormOf(text[0]);
+    return form && Fitting(text, *form) == form->length ? form->length : 0;
+}
+
+/// The bytes of the broken character that `text` starts with: as many as could still have begun
+/// a character, and at least one. Each such run reads as one replacement character.
+std::size_t BrokenLength(std::string_view text) {
+    const Form* form = FormOf(text[0]);
+    return form ? Fitting(text, *form) : 1;
 }
 
 /// The bytes of the escapes that `text` starts with, as many as one character can need.
@@ -88,7 +108,7 @@ std::string BytesAsUtf8(std::string_view bytes) {
     while (!bytes.empty()) {
         const std::size_t length = CharacterLength(bytes);
         text += length > 0 ? bytes.substr(0, length) : "\uFFFD";
-        bytes.remove_prefix(std::max<std::size_t>(length, 1));
+        bytes.remove_prefix(length > 0 ? length : BrokenLength(bytes));
     }
     return text;
 }

@@ -12,7 +12,8 @@ std::string BytesAsAscii(std::string_view bytes);
 /// Characters above 127 become one "?" each.
 std::string TextAsAscii(std::string_view text);
 
-/// Bytes that are not UTF-8 become the replacement character.
+/// Each run of bytes that is not UTF-8 becomes one replacement character: a character that
+/// is cut short, or a byte that begins none.
 std::string BytesAsUtf8(std::string_view bytes);
 
 /// Escapes that are malformed or do not spell UTF-8 stay as they are, and so does "+".

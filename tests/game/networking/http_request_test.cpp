@@ -76,6 +76,22 @@ TEST(HttpRequest, KeepsTheLastOfFieldsThatDifferOnlyInCaseAndSkipsLinesWithoutAK
                 ElementsAre(Pair("Host", "b"), Pair("X-Y", ""), Pair("X-??", "??")));
 }
 
+// A character cut short reads as one replacement character, and so does each byte that begins none.
+TEST(HttpRequest, ReadsItsBodyAsUtf8) {
+    for (const auto& [body, text] : std::vector<std::pair<std::string, std::string>>{
+             {"\xC4\x8C", "\u010C"},
+             {"\xE2\x82\x41", "\uFFFDA"},
+             {"\xF0\x9F\x92", "\uFFFD"},
+             {"\x80\xC0\xAF", "\uFFFD\uFFFD\uFFFD"},
+             {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+         }) {
+        const HttpRequest request =
+            Read({"POST / HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+                  body});
+        EXPECT_EQ(request.BodyText(), text) << body;
+    }
+}
+
 TEST(HttpRequest, TakesABodyOnlyForAPositiveLength) {
     struct Case {
         std::string length;
