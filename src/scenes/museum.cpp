@@ -3,6 +3,7 @@
 #include "game/core/app_scene.h"
 #include "scenes/exhibits/exhibit_scenes.h"
 #include "scenes/gallery/gallery_room_scene.h"
+#include "scenes/lab/lab_scene.h"
 #include "scenes/workshop/workshop_room_scene.h"
 
 namespace Scenes {
@@ -14,6 +15,7 @@ void AddMuseumScenes(Engine::Catalogue& catalogue, const Edition& edition) {
     AddGalleryRoom(catalogue, gallery, edition);
     AddExhibitScenes(catalogue, gallery, GalleryRoomLabel, edition.locale);
     AddWorkshopRoom(catalogue, GalleryRoomLabel);
+    AddLabRoom(catalogue, GalleryRoomLabel, edition);
 }
 
 }  // namespace Scenes

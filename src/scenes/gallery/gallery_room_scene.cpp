@@ -16,6 +16,7 @@
 #include "scenes/exhibits/exhibit_plan.h"
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/gallery/gallery_table_stand.h"
+#include "scenes/gallery/lab_button.h"
 #include "scenes/gallery/workshop_door.h"
 #include "scenes/menus/about_poster.h"
 #include "scenes/menus/scene_menu_locations.h"
@@ -113,6 +114,7 @@ void BuildRoom(Object& root, const RoomFiles& files, const GalleryPlan& gallery,
         poster.SetWorldPose(place->WorldPose());
         BuildAboutPoster(poster, edition.settings.productSite, edition.settings.makerSite);
     }
+    AddLabButton(root, hall, room);
     AddWorkshopDoor(root, hall);
     root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
 
