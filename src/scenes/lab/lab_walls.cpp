@@ -93,11 +93,11 @@ void AddOldDevelMenu(Object& root, Object& hall, const std::string& productSite)
     BuildDevelMenuOld(panel, productSite);
     // The panel hides itself until it is called up, so a sign below says how.
     Object& sign = panel.AddChild("Sign");
-    sign.SetLocalPosition({0, -0.62f, 0});
-    constexpr Vec2 SignSize{760, 240};
+    sign.SetLocalPosition({0, -0.53f, 0});
+    constexpr Vec2 SignSize{760, 260};
     Object& canvas = LabPanel::Build(sign, "Older developer panel", SignSize);
     LabPanel::AddText(canvas, "Help", "Show Scissors with both hands here to open or close it.",
-                      LabPanel::BelowTitle, {SignSize.x - Inner, 90}, 28);
+                      LabPanel::BelowTitle, {SignSize.x - Inner, 90});
 }
 
 }  // namespace
