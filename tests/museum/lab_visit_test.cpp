@@ -2,6 +2,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "game/devel/grabbable_cube.h"
 #include "game/devel/lab_cube.h"
 #include "game/devel/lab_markers.h"
 #include "game/devel/pose_info_table.h"
@@ -64,9 +65,16 @@ TEST_F(InTheLab, ItsButtonsLogSpawnCubesAndLoadATableCopy) {
     EXPECT_THAT(SceneNames(), testing::Contains("pwr_npp_small"));
 }
 
+TEST_F(InTheLab, ItsWayToTheGalleryIsTheRobotPanelsButton) {
+    visit.Play(Press("Teleport Selected") + "until \"SceneLoaded gallery_room\" 3");
+    EXPECT_EQ(Find<Game::LabLevel>(), nullptr);
+}
+
 TEST_F(InTheLab, TheCubeIsGrabbedAndForcedOutOfTheHand) {
-    const auto* cube = FindAll<Grabbable>().front();
-    ASSERT_EQ(cube->GetObject().Name(), "Grabbable Cube");
+    const auto* tester = Find<Game::GrabbableCube>();
+    ASSERT_NE(tester, nullptr);
+    const auto* cube = tester->GetObject().GetComponent<Grabbable>();
+    ASSERT_NE(cube, nullptr);
     visit.Play(
         "head 0 1.5 4.6 0 30\nreach left \"Grabbable Cube\"\nwait 0.6\npress left grip\n"
         "wait 0.2");
