@@ -1,0 +1,22 @@
+#include "viewer/host/host_bridge.h"
+
+#include "game/events/app_events.h"
+#include "game/events/event_manager.h"
+#include "viewer/scene_data.h"
+
+namespace Viewer {
+
+void HostBridge::InitScene(const std::string& sceneName) {
+    // Each part of the viewer that the host would set up takes its turn here, in this order.
+    if (SceneData* data = SceneData::Instance()) data->Init(sceneName);
+}
+
+void HostBridge::Awake() { Game::EventManager::Invoked.Subscribe(this, &HostBridge::OnSceneEvent); }
+
+void HostBridge::OnSceneEvent(std::string_view eventId, const Game::EventData& data) {
+    if (eventId != Game::AppEvents::SceneLoaded) return;
+    const auto* sceneName = std::any_cast<std::string>(&data);
+    InitScene(sceneName ? *sceneName : std::string());
+}
+
+}  // namespace Viewer

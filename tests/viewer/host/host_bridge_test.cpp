@@ -1,0 +1,50 @@
+#include "viewer/host/host_bridge.h"
+
+#include "game/core/app.h"
+#include "game/events/app_events.h"
+#include "game/events/event_manager.h"
+#include "support/world_test.h"
+#include "viewer/host/host_inbox.h"
+#include "viewer/scene_data.h"
+
+namespace Viewer {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class HostBridgeTest : public Testing::WorldTest {
+protected:
+    HostBridgeTest() {
+        Spawn<Game::App>().SetLocale("en");
+        Spawn<HostBridge>();
+        content.Write("resources/scenes/en/turbine.json", R"({"flags": [{"id": "hub"}]})");
+        Step();
+        log.lines.clear();
+    }
+};
+
+TEST_F(HostBridgeTest, ALoadedSceneGetsItsData) {
+    auto& data = Spawn<SceneData>();
+    Game::EventManager::Invoke(Game::AppEvents::SceneLoaded, std::string("turbine_mobile"));
+    EXPECT_NE(data.GetFlagJson("hub"), nullptr);
+    // Other events and a scene without data leave it alone.
+    Game::EventManager::Invoke(Game::AppEvents::WillLoadScene, std::string("gone"));
+    Game::EventManager::Invoke(Game::AppEvents::SceneLoaded);
+    EXPECT_NE(data.GetFlagJson("hub"), nullptr);
+}
+
+TEST_F(HostBridgeTest, CommandsRunInTheirOrderAsTheNextFrameBegins) {
+    auto& inbox = Engine::Use<HostInbox>();
+    inbox.Deliver({"SelectFlag", "hub"});
+    inbox.Deliver({"selectflag", "ignored"});
+    inbox.Deliver({"DetailPopupClosed", "closed"});
+    EXPECT_THAT(log.lines, IsEmpty());
+    Step();
+    EXPECT_THAT(log.lines, ElementsAre("SelectFlag: hub", "DetailPopupClosed: closed"));
+    Step();
+    EXPECT_EQ(log.lines.size(), 2);
+}
+
+}  // namespace
+}  // namespace Viewer
