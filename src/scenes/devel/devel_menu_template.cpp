@@ -65,7 +65,7 @@ void AddHeader(Object& canvas, Game::DevelMenu& menu) {
     menu.versionText = version;
 }
 
-void BuildDevelMenu(Object& root) {
+void BuildDevelMenu(Object& root, int httpPort) {
     auto& inGameMenu = root.AddComponent<Game::InGameMenu>();
     // Hidden: neither the Start button nor a single pose opens it, only its activator.
     inGameMenu.isDefaultGameMenu = false;
@@ -73,7 +73,7 @@ void BuildDevelMenu(Object& root) {
     root.AddComponent<Game::DevelMenuActivator>();
     MenuLooks::AddMenuSounds(root, inGameMenu);
     // Made once a run with the menu; it keeps itself across scenes, off until its page starts it.
-    root.AddChild("HTTP Server").AddComponent<Game::Networking::SimpleHttpServer>();
+    root.AddChild("HTTP Server").AddComponent<Game::Networking::SimpleHttpServer>().port = httpPort;
 
     Object& canvas = root.AddChild("Content");
     inGameMenu.content = canvas;
@@ -107,6 +107,8 @@ void BuildDevelMenu(Object& root) {
 
 }  // namespace
 
-Template DevelMenuTemplate() { return {"DevelMenu", BuildDevelMenu}; }
+Template DevelMenuTemplate(int httpPort) {
+    return {"DevelMenu", [httpPort](Object& root) { BuildDevelMenu(root, httpPort); }};
+}
 
 }  // namespace Scenes

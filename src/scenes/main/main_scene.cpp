@@ -52,7 +52,7 @@ void BuildMain(Object& root, const Edition& edition) {
     app.robotCharacterPrefab = RobotTemplate();
     app.robotXRInteractionPrefab = RobotInteractionTemplate();
     app.sceneMenuPrefab = SceneMenuTemplate();
-    app.develMenuPrefab = DevelMenuTemplate();
+    app.develMenuPrefab = DevelMenuTemplate(edition.settings.httpPort);
     app.robotSceneTutorialPrefab = RobotSceneTutorialTemplate(edition.locale);
     app.mockupPlayer = AddPersistent(root, "Placeholder Rig");
     BuildPlaceholderRig(*app.mockupPlayer);
