@@ -30,11 +30,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(FlagPlan, id, anchor, label, textSize, sceneN
                                    speechId)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MotionPlan, node, kind, axis, amount, period, phase)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TablePlan, scale, offset, bounds, flags)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(OrbitPlan, view, minDistance, maxDistance, minPitch, maxPitch)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewerFlagPlan, id, view, direction, length)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TourStopPlan, view, arrive, leave)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SubtitlePlan, key, start, duration)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewerPlan, defaultView, minDistance, maxDistance, flags, tour,
-                                   subtitles)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ViewerPlan, fieldOfView, defaultView, flags, tour, subtitles)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ExhibitPlan, label, folder, titleKey, indoor, bounds,
                                    wholeBounds, model, tableModel, collisionModel, icon, navigation,
                                    categoryKeys, locations, robot, exit, motions, flags,

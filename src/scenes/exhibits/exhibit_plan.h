@@ -69,9 +69,18 @@ struct TablePlan {
     std::vector<FlagPlan> flags;  ///< In the table's space.
 };
 
+/// A view of the viewer's camera, with the limits of its orbit about the point looked at.
+struct OrbitPlan {
+    ViewPlan view;
+    float minDistance = 0;  ///< Metres from the point looked at; 0 is no limit.
+    float maxDistance = 0;
+    float minPitch = -70;  ///< Degrees; positive looks down.
+    float maxPitch = 70;
+};
+
 struct ViewerFlagPlan {
     std::string id;
-    ViewPlan view;  ///< Its target is the flag's anchor.
+    OrbitPlan view;
     /// 0 top right, 1 top left, 2 bottom right, 3 bottom left.
     int direction = 0;
     float length = 1;  ///< In hundreds of canvas units.
@@ -92,14 +101,15 @@ struct SubtitlePlan {
 
 /// The mouse and touch viewer's scene, planned for a model whose surroundings are switched off.
 struct ViewerPlan {
-    static constexpr float FieldOfView = 45;       ///< Vertical, degrees.
+    static constexpr float UsualFieldOfView = 45;  ///< Vertical, degrees.
     static constexpr const char* TourId = "tour";  ///< The animation's id in the scene's data.
 
-    ViewPlan defaultView;
-    float minDistance = 0;
-    float maxDistance = 0;
-    std::vector<ViewerFlagPlan> flags;
-    std::vector<TourStopPlan> tour;  ///< Starts at 0 s; starts and ends at the default view.
+    /// The camera's; wider than usual only where a hall leaves too little room to frame the
+    /// exhibit from afar.
+    float fieldOfView = UsualFieldOfView;
+    OrbitPlan defaultView;
+    std::vector<ViewerFlagPlan> flags;  ///< In the order of the flags at full size.
+    std::vector<TourStopPlan> tour;     ///< Starts at 0 s; starts and ends at the default view.
     std::vector<SubtitlePlan> subtitles;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -35,7 +36,7 @@ std::optional<PointSource> ReadOptionalPoint(const Yaml& yaml, std::string_view 
 FlagSource ReadFlag(const Yaml& yaml) {
     FlagSource flag{.id = yaml.KeyAsName(), .place = yaml.place};
     if (flag.id == EnterFlagId) yaml.Fail("a flag cannot be called 'enter': the table has its own");
-    yaml.Allow({"at", "link", "only", "from", "label", "table_label", "view"});
+    yaml.Allow({"at", "link", "only", "from", "label", "table_label"});
     const Yaml* at = yaml.Find("at");
     flag.at = at ? ReadPoint(*at) : PointSource{.node = flag.id, .place = yaml.place};
     if (const Yaml* link = yaml.Find("link")) flag.link = link->Name();
@@ -46,8 +47,50 @@ FlagSource ReadFlag(const Yaml& yaml) {
     if (const Yaml* from = yaml.Find("from")) flag.from = from->Name();
     flag.label = ReadOptionalPoint(yaml, "label");
     if (const Yaml* tableLabel = yaml.Find("table_label")) flag.tableLabel = tableLabel->Vector();
-    flag.view = ReadOptionalPoint(yaml, "view");
     return flag;
+}
+
+ViewSource ReadView(const Yaml& yaml) {
+    return {ReadOptionalPoint(yaml, "at"), ReadOptionalPoint(yaml, "look"), yaml.place};
+}
+
+/// `[low, high]`, each checked against the limits.
+std::pair<float, float> ReadRange(const Yaml& yaml, float lowest, float highest) {
+    const auto& ends = yaml.children;
+    if (yaml.kind != Yaml::Kind::List || ends.size() != 2) yaml.Fail("expected [low, high]");
+    const float low = ends[0].Number();
+    const float high = ends[1].Number();
+    if (low < lowest || high > highest || low >= high) {
+        yaml.Fail(fmt::format("expected [low, high] with {} <= low < high <= {}", lowest, highest));
+    }
+    return {low, high};
+}
+
+ViewerSource ReadViewer(const Yaml& yaml, const std::vector<FlagSource>& flags) {
+    constexpr float SteepestPitch = 89;
+    constexpr float FarthestDistance = 20000;
+    yaml.Allow({"at", "look", "distance", "pitch", "flags"});
+    ViewerSource viewer{.defaultView = ReadView(yaml), .place = yaml.place};
+    if (const Yaml* distance = yaml.Find("distance")) {
+        std::tie(viewer.minDistance, viewer.maxDistance) =
+            ReadRange(*distance, 0, FarthestDistance);
+    }
+    if (const Yaml* pitch = yaml.Find("pitch")) {
+        std::tie(viewer.minPitch, viewer.maxPitch) =
+            ReadRange(*pitch, -SteepestPitch, SteepestPitch);
+    }
+    if (const Yaml* views = yaml.Find("flags")) {
+        for (const Yaml& view : views->Members()) {
+            const std::string id = view.KeyAsName();
+            const auto flag = std::ranges::find(flags, id, &FlagSource::id);
+            if (flag == flags.end() || !flag->AtFullSize()) {
+                view.Fail(fmt::format("'{}' is not one of the flags at full size", id));
+            }
+            view.Allow({"at", "look"});
+            viewer.flags.emplace_back(id, ReadView(view));
+        }
+    }
+    return viewer;
 }
 
 LocationSource ReadLocation(const Yaml& yaml) {
@@ -131,7 +174,7 @@ ExhibitSource ReadExhibitSource(const Path& file, const std::string& label, bool
         yaml.Allow({"model", "lighting", "locations", "moving", "robot", "exit", "view"});
     } else {
         yaml.Allow({"model", "lighting", "flags", "locations", "moving", "robot", "exit", "view",
-                    "script"});
+                    "viewer", "script"});
     }
     if (const Yaml* model = yaml.Find("model")) {
         exhibit.model = model->Text();
@@ -158,6 +201,9 @@ ExhibitSource ReadExhibitSource(const Path& file, const std::string& label, bool
         if (const Yaml* yaw = view->Find("yaw")) exhibit.viewYaw = yaw->Number();
         if (const Yaml* pitch = view->Find("pitch")) exhibit.viewPitch = pitch->Number();
     }
+
+    if (const Yaml* viewer = yaml.Find("viewer"))
+        exhibit.viewer = ReadViewer(*viewer, exhibit.flags);
 
     if (!room && exhibit.flags.size() < FewestFlags) {
         (yaml.Find("flags") ? yaml["flags"] : yaml)

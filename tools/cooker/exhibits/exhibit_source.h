@@ -28,7 +28,6 @@ struct FlagSource {
     std::string from;  ///< A location's id; empty to let the cooker choose.
     std::optional<PointSource> label;
     std::optional<Engine::Vec3> tableLabel;
-    std::optional<PointSource> view;
     Place place;
 
     bool OnTable() const { return scenes != Scenes::FullOnly; }
@@ -56,6 +55,25 @@ struct MotionSource {
     Place place;
 };
 
+/// A view of the mouse and touch viewer: where its camera stands and what it looks at. What is
+/// left out the cooker chooses.
+struct ViewSource {
+    std::optional<PointSource> at;
+    std::optional<PointSource> look;
+    Place place;
+};
+
+/// The `viewer:` section: the default view with its orbit's limits, and the flags' views.
+struct ViewerSource {
+    ViewSource defaultView;
+    std::optional<float> minDistance;  ///< Metres from the point looked at.
+    std::optional<float> maxDistance;
+    std::optional<float> minPitch;  ///< Degrees; positive looks down.
+    std::optional<float> maxPitch;
+    std::vector<std::pair<std::string, ViewSource>> flags;  ///< By flag id.
+    Place place;
+};
+
 /// What an author wrote in an exhibit's exhibit.yaml or a room's room.yaml, checked for form.
 /// Whether its nodes exist is for the model to say.
 struct ExhibitSource {
@@ -70,6 +88,7 @@ struct ExhibitSource {
     std::optional<PointSource> exit;
     std::optional<float> viewYaw;
     std::optional<float> viewPitch;
+    ViewerSource viewer;
     /// A script of the plant's own; one that makes a remark needs its text in every locale.
     Scenes::LevelScript script = Scenes::LevelScript::None;
     Place place;  ///< Of the file.

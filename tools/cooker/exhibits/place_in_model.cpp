@@ -53,8 +53,16 @@ void PlaceFlags(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit, const N
     for (const FlagSource& flag : exhibit.flags) {
         const Engine::Vec3 anchor = nodes.Resolve(flag.at);
         nodes.Resolve(flag.label);
-        nodes.Resolve(flag.view);
         if (flag.AtFullSize()) (placed++)->anchor = anchor;
+    }
+}
+
+void CheckViewerNodes(const ViewerSource& viewer, const Nodes& nodes) {
+    nodes.Resolve(viewer.defaultView.at);
+    nodes.Resolve(viewer.defaultView.look);
+    for (const auto& [id, view] : viewer.flags) {
+        nodes.Resolve(view.at);
+        nodes.Resolve(view.look);
     }
 }
 
@@ -95,6 +103,7 @@ void PlaceInModel(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit,
     AddFollowers(plan, exhibit, nodes, model);
     if (const auto robot = nodes.Resolve(exhibit.robot)) plan.robot.position = *robot;
     if (const auto exit = nodes.Resolve(exhibit.exit)) plan.exit.position = *exit;
+    CheckViewerNodes(exhibit.viewer, nodes);
 }
 
 }  // namespace Cooker

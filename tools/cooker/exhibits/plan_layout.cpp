@@ -3,6 +3,7 @@
 #include "cooker/exhibits/floor_spots.h"
 #include "cooker/exhibits/full_size_labels.h"
 #include "cooker/exhibits/table_layout.h"
+#include "cooker/exhibits/viewer_layout.h"
 
 namespace Cooker {
 
@@ -14,6 +15,7 @@ void LayOutPlan(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit,
     if (exhibit.room) return;
     PlaceFullSizeLabels(plan, exhibit, texts, model, solids);
     LayOutTable(plan, exhibit, texts, museum, model, solids);
+    LayOutViewer(plan, exhibit, model, solids);
 }
 
 }  // namespace Cooker

@@ -9,7 +9,8 @@ namespace Cooker {
 
 /// Completes a plan that PlaceInModel has placed, from the model's walkable floor and solids:
 /// the locations' heights and the robot's and the exit's spots, then for an exhibit the full-size
-/// labels and the table. Throws a Mistake at the first fault, with its file and line.
+/// labels, the table and the viewer's views. Throws a Mistake at the first fault, with its file and
+/// line.
 void LayOutPlan(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit,
                 const std::vector<ExhibitTexts>& texts, const MuseumIndex& museum,
                 const Modeller::Model& model);
