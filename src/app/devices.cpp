@@ -51,6 +51,13 @@ void PreferHeadset() {
 }  // namespace
 
 void OpenDevices(const Options& options) {
+    // The viewer is worked with the mouse and touches alone.
+    if (!options.viewer.empty()) {
+        if (options.headless) return;
+        OpenWindow();
+        Use<Audio>().OpenSoundCard();
+        return;
+    }
     if (options.headless) {
         Use<XrInput>().Attach<ScriptDevice>();
         return;

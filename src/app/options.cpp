@@ -34,7 +34,16 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     auto* desktop = app.add_flag("--desktop", options.desktop, "Play in a window, at the desk");
     app.add_flag("--headless", options.headless, "Run a script with no window and no sound card")
         ->excludes(desktop);
-    app.add_option("--scene", options.scene, "Start in this scene")->type_name("LABEL");
+    auto* scene =
+        app.add_option("--scene", options.scene, "Start in this scene")->type_name("LABEL");
+    auto* viewer =
+        app.add_option("--viewer", options.viewer, "Show this scene in the mouse and touch viewer")
+            ->type_name("LABEL[:PARAMETERS]")
+            ->excludes(scene)
+            ->excludes(desktop);
+    app.add_option("--set", options.hostSettings, "Give the viewer a host setting; repeatable")
+        ->type_name("NAME=VALUE")
+        ->needs(viewer);
     app.add_option("--locale", options.locale, "The language: en or cs")->type_name("CODE");
     app.add_option("--data-dir", options.dataFolder, "Where to keep data")->type_name("DIR");
     app.add_option("--content", options.contentFolder, "The cooked content")->type_name("DIR");

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/build_info.h"
 
@@ -19,6 +20,11 @@ struct Options {
     bool desktop = false;
     bool headless = false;
     std::string scene;
+    /// A scene-load request for the mouse and touch viewer, such as
+    /// "pwr_reactor:autoPlayAnimation"; empty for the museum.
+    std::string viewer;
+    /// The viewer's host settings, each "NAME=VALUE", in the order given.
+    std::vector<std::string> hostSettings;
     std::string locale = BuildInfo::Locale;
     std::filesystem::path dataFolder;     ///< Empty means the user's usual one.
     std::filesystem::path contentFolder;  ///< Empty means the one that goes with the program.

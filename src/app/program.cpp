@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <csignal>
+#include <cstdio>
 #include <random>
 
 #include <fmt/format.h>
@@ -13,7 +14,10 @@
 #include "engine/xr/xr_input.h"
 #include "game/core/app.h"
 #include "game/core/app_scene.h"
+#include "game/core/scene_request.h"
 #include "scenes/museum.h"
+#include "scenes/viewer/viewer_scenes.h"
+#include "viewer/host/host_settings.h"
 
 namespace Orvanta {
 namespace {
@@ -38,12 +42,30 @@ Scenes::Edition EditionFor(const Options& options) {
     return edition;
 }
 
+/// A mistake in one is told, and the setting keeps its value.
+void ApplyHostSettings(const Options& options) {
+    for (const std::string& setting : options.hostSettings) {
+        try {
+            Viewer::ApplyHostSetting(setting);
+        } catch (const std::exception& error) {
+            std::fputs(fmt::format("orvanta: --set {}: {}\n", setting, error.what()).c_str(),
+                       stderr);
+        }
+    }
+}
+
 }  // namespace
 
 Program::Program(Options given)
     : options(std::move(given)), trace(options.trace), world(WorldSettingsFor(options)) {
     const Scenes::Edition edition = EditionFor(options);
-    Scenes::AddMuseumScenes(Engine::Use<Engine::Catalogue>(), edition);
+    if (options.viewer.empty()) {
+        Scenes::AddMuseumScenes(Engine::Use<Engine::Catalogue>(), edition);
+    } else {
+        Scenes::AddViewerScenes(Engine::Use<Engine::Catalogue>(), edition);
+        ApplyHostSettings(options);
+        if (options.script != "-") host.emplace();
+    }
     Engine::Use<Engine::XrInput>().headsetType = edition.settings.headsetType;
     OpenDisplay();
     OpenFirstScene();
@@ -56,6 +78,7 @@ void Program::OpenDisplay() {
 }
 
 void Program::OpenFirstScene() {
+    if (!options.viewer.empty()) return OpenViewer();
     auto& catalogue = Engine::Use<Engine::Catalogue>();
     const std::string label = options.scene.empty() ? Game::AppScene::MainScene : options.scene;
     if (!catalogue.HasScene(label)) {
@@ -68,7 +91,22 @@ void Program::OpenFirstScene() {
     }
 }
 
+void Program::OpenViewer() {
+    auto& catalogue = Engine::Use<Engine::Catalogue>();
+    const std::string label = Game::SceneRequest::Parse(options.viewer).label;
+    if (label == Game::AppScene::MainScene || !catalogue.HasScene(label)) {
+        std::vector<std::string> known = catalogue.SceneLabels();
+        std::erase(known, Game::AppScene::MainScene);
+        throw UsageError(fmt::format("unknown viewer scene '{}'; the scenes are: {}", label,
+                                     fmt::join(known, " ")));
+    }
+    // The application asks for it, parameters and all, as it starts.
+    Game::App::InitialSceneOverride = options.viewer;
+    catalogue.OpenSceneNow(Game::AppScene::MainScene);
+}
+
 void Program::Step() {
+    if (host) host->TakeLines();
     world.Step(options.headless ? Engine::World::FixedFrameTime : clock.Tick());
     WatchDevices();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "app/frame_clock.h"
+#include "app/host_input.h"
 #include "app/options.h"
 #include "app/trace.h"
 #include "engine/scene/world.h"
@@ -24,11 +27,14 @@ public:
 private:
     void OpenDisplay();
     void OpenFirstScene();
+    void OpenViewer();
 
     Options options;
     Trace trace;
     Engine::World world;
     FrameClock clock;
+    /// The viewer's host page, unless the script takes standard input.
+    std::optional<HostInput> host;
 };
 
 /// Makes SIGINT and SIGTERM end the run cleanly.

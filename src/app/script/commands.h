@@ -14,4 +14,7 @@ void AddDeviceCommands(CommandTable& commands);
 /// that has them. Points are pixels from the bottom left.
 void AddDesktopCommands(CommandTable& commands);
 
+/// host: a command to the viewer, as its host page would send it.
+void AddHostCommands(CommandTable& commands);
+
 }  // namespace Orvanta

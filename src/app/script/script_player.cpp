@@ -14,6 +14,7 @@ ScriptPlayer::ScriptPlayer(Program& program) : program(program) {
     AddBasicCommands(commands);
     AddDeviceCommands(commands);
     AddDesktopCommands(commands);
+    AddHostCommands(commands);
     program.GetTrace().written.Subscribe(this, &ScriptPlayer::Remember);
 }
 

@@ -1,0 +1,102 @@
+#include "scenes/viewer/viewer_scene.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "scenes/exhibits/planned_flags.h"
+#include "viewer/camera/camera_target.h"
+#include "viewer/flags/flag_point.h"
+#include "viewer/scene_data.h"
+
+namespace Scenes {
+namespace {
+
+using namespace Engine;
+
+/// Indoors, the sun's shadows come only from what stands above the exhibit's own top.
+constexpr float CeilingAboveTop = 0.5f;
+constexpr std::string_view HallNode = "surroundings";
+/// Metres that a flag's point stands off its anchor toward its view, so that the surface that it
+/// is anchored on, one collider with the rest of the model, does not hide it.
+constexpr float FlagLift = 0.3f;
+
+void AddLighting(Object& root, const ExhibitPlan& plan) {
+    auto& lighting = root.AddChild("Lighting").AddComponent<Lighting>();
+    lighting.environment =
+        plan.indoor ? Environment::Indoors(plan.wholeBounds, plan.bounds.max.y + CeilingAboveTop)
+                    : Environment::Outdoors(plan.wholeBounds);
+}
+
+void AddModel(Object& root, const ViewerFiles& files) {
+    Object& model = root.AddChild(files.plan->label);
+    files.model->Place(model);
+    // As in the headset: the hall's even light casts no shadow of its walls.
+    Object* hall = files.plan->indoor ? FindBelow(model, HallNode) : nullptr;
+    if (!hall) return;
+    for (MeshRenderer* renderer : hall->GetComponentsInChildren<MeshRenderer>())
+        renderer->castsShadows = false;
+}
+
+Viewer::CameraTarget& AddCameraTarget(Object& parent, std::string name, const OrbitPlan& orbit) {
+    Object& marker = parent.AddChild(std::move(name));
+    marker.SetPosition(orbit.view.target);
+    auto& target = marker.AddComponent<Viewer::CameraTarget>();
+    target.minDistance = orbit.minDistance;
+    target.maxDistance = orbit.maxDistance;
+    target.minVerticalLimit = orbit.minPitch;
+    target.maxVerticalLimit = orbit.maxPitch;
+    Object& from = marker.AddChild("Camera Position");
+    from.SetPosition(orbit.view.eye);
+    target.cameraPosition = from;
+    return target;
+}
+
+void AddFlagPoints(Object& root, const ExhibitPlan& plan, Object& targets) {
+    Object& points = root.AddChild("Flag Points");
+    for (std::size_t i = 0; i < plan.viewer.flags.size(); ++i) {
+        const ViewerFlagPlan& flag = plan.viewer.flags[i];
+        Object& object = points.AddChild(flag.id);
+        const Vec3 anchor = plan.flags[i].anchor;
+        const Vec3 toward = flag.view.view.eye - anchor;
+        const float lift = std::min(FlagLift, glm::length(toward) / 2);
+        object.SetPosition(lift > 0 ? anchor + glm::normalize(toward) * lift : anchor);
+        auto& point = object.AddComponent<Viewer::FlagPoint>();
+        point.flagId = flag.id;
+        point.direction = static_cast<Viewer::FlagDirection>(flag.direction);
+        point.length = flag.length;
+        point.cameraTarget = AddCameraTarget(targets, flag.id, flag.view);
+    }
+}
+
+/// Stands at the default view until something moves it.
+void AddCamera(Object& root, const ViewerPlan& viewer) {
+    Object& object = root.AddChild("Scene Camera");
+    const ViewPlan& view = viewer.defaultView.view;
+    object.SetWorldPose({view.eye, LookRotation(view.target - view.eye)});
+    object.AddComponent<Camera>().fieldOfView = viewer.fieldOfView;
+    object.AddComponent<AudioListener>();
+}
+
+}  // namespace
+
+void BuildViewerScene(Object& root, const ViewerFiles& files) {
+    const ExhibitPlan& plan = *files.plan;
+    AddLighting(root, plan);
+    AddModel(root, files);
+
+    Object& solid = root.AddChild("Collision");
+    solid.SetLayer(Layer::Named(ColliderModelLayer));
+    solid.AddComponent<MeshCollider>().mesh = files.collision;
+
+    root.AddChild("Scene Data").AddComponent<Viewer::SceneData>();
+    Object& targets = root.AddChild("Camera Targets");
+    AddCameraTarget(targets, "Default", plan.viewer.defaultView).sceneDefault = true;
+    AddFlagPoints(root, plan, targets);
+    AddCamera(root, plan.viewer);
+}
+
+}  // namespace Scenes

@@ -1,0 +1,146 @@
+#include <array>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "app/script/named_object.h"
+#include "engine/render/camera.h"
+#include "engine/system/files.h"
+#include "game/core/scene_loader.h"
+#include "support/visit.h"
+#include "viewer/scene_data.h"
+
+namespace Testing {
+namespace {
+
+using ::testing::ContainsRegex;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+Orvanta::Options Viewing(std::string request) {
+    Orvanta::Options options;
+    options.viewer = std::move(request);
+    return options;
+}
+
+const Viewer::FlagJson* Flag(std::string_view id) {
+    const Viewer::SceneData* data = Viewer::SceneData::Instance();
+    return data ? data->GetFlagJson(id) : nullptr;
+}
+
+TEST(ViewerVisit, HostCommandsReachTheSceneAndABadLabelLeavesIt) {
+    Visit visit(Viewing("wind_turbine"));
+    visit.Play(R"(until "SceneLoaded wind_turbine"
+host SelectFlag hub
+host selectflag hub
+host ToggleFlagsVisibility True
+host LoadScene ../gallery_room
+wait 0.5
+host LoadScene gallery_room
+wait 0.5
+)");
+    EXPECT_EQ(visit.Count("SelectFlag: hub"), 1);
+    EXPECT_EQ(visit.Count("ToggleFlagsVisibility: False"), 1);
+    EXPECT_THAT(visit.TakeProblems(),
+                ElementsAre("Catalogue: ../gallery_room: no scene has this label",
+                            "Scene [../gallery_room] loading failed",
+                            "Catalogue: gallery_room: no scene has this label",
+                            "Scene [gallery_room] loading failed"));
+    // The exhibit stands, seen as before, with its data in the run's locale.
+    ASSERT_NE(Flag("hub"), nullptr);
+    EXPECT_EQ(Flag("hub")->label, "Hub and pitch");
+    EXPECT_TRUE(Orvanta::NamedObject("wind_turbine").ActiveInHierarchy());
+    EXPECT_NE(Engine::Camera::Main(), nullptr);
+
+    visit.Play(R"(host LoadScene "pwr_reactor:autoPlayAnimation"
+until "SceneLoaded pwr_reactor")");
+    EXPECT_EQ(Flag("hub"), nullptr);
+    EXPECT_NE(Flag("vessel"), nullptr);
+    EXPECT_EQ(Game::SceneLoader::Instance()->LoadSceneParameters().at("autoPlayAnimation"), "true");
+}
+
+TEST(ViewerVisit, EachExhibitHasItsViewsAndFlagPointsInCzechToo) {
+    Orvanta::Options options = Viewing("pwr_reactor:autoPlayAnimation");
+    options.locale = "cs";
+    Visit visit(options);
+    visit.Play(R"(until "SceneLoaded pwr_reactor")");
+    EXPECT_EQ(visit.trace.front().text, "WillLoadScene pwr_reactor:autoPlayAnimation:skipFadeIn");
+    EXPECT_EQ(Game::SceneLoader::Instance()->LoadSceneParameters().at("autoPlayAnimation"), "true");
+    ASSERT_NE(Flag("vessel"), nullptr);
+    EXPECT_EQ(Flag("vessel")->label, "Tlaková nádoba reaktoru");
+}
+
+/// Runs the real program as the viewer, its standard input read from `input`, and gives its
+/// standard output and standard error.
+std::pair<std::string, std::string> RunViewer(const std::string& options, const std::string& script,
+                                              std::string_view input) {
+    const TemporaryFolder folder;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orvanta";
+    const auto errors = folder.Path() / "errors.txt";
+    const std::string command = fmt::format(
+        "'{}' --headless --trace --data-dir '{}' {} --script '{}' < '{}' 2> '{}'", program.string(),
+        (folder.Path() / "data").string(), options, folder.Write("play.script", script).string(),
+        folder.Write("host.txt", input).string(), errors.string());
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer;
+    for (std::size_t count; (count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+        output.append(buffer.data(), count);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    return {output, Engine::ReadFile(errors).value_or("")};
+}
+
+TEST(ViewerVisit, TakesHostLinesOnStandardInputAndRunsOnPastBadOnesAndItsEnd) {
+    // The last line has no end, and the input ends after it.
+    const auto [output, errors] =
+        RunViewer("--viewer wind_turbine --set IsMobile=maybe --set ForcedDpi=120",
+                  "until \"SceneLoaded\"\nwait 1\n",
+                  "{\"command\": \"SelectFlag\", \"data\": \"hub\"}\n\nSelectFlag gearbox\n"
+                  "{\"command\": \"DetailPopupClosed\", \"data\": \"done\"}");
+    EXPECT_THAT(output, HasSubstr(" info SelectFlag: hub\n"));
+    EXPECT_THAT(output, HasSubstr(" info DetailPopupClosed: done\n"));
+    EXPECT_THAT(output, HasSubstr(" done wait 1\n"));
+    EXPECT_EQ(errors,
+              "orvanta: --set IsMobile=maybe: IsMobile takes true or false, not 'maybe'\n"
+              "orvanta: host line 3: the line is not JSON\n");
+}
+
+TEST(ViewerVisit, BadViewerOptionsAreRefusedInOneLine) {
+    const auto parse = [](std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "orvanta");
+        Orvanta::ParseOptions(static_cast<int>(arguments.size()), arguments.data());
+    };
+    const struct {
+        std::function<void()> attempt;
+        std::string says;
+    } cases[] = {
+        {[&] {
+             parse({"--set", "IsMobile=true"});
+         },
+         "--set requires --viewer"},
+        {[&] {
+             parse({"--viewer", "wind_turbine", "--scene", "wind_turbine"});
+         },
+         "excludes"},
+        {[&] {
+             parse({"--viewer", "wind_turbine", "--desktop"});
+         },
+         "excludes"},
+        {[] { Visit visit(Viewing("wind_turbine_small")); },
+         "unknown viewer scene 'wind_turbine_small'; the scenes are: .*wind_turbine"},
+        {[] { Visit visit(Viewing("Main:autoPlayAnimation")); }, "unknown viewer scene 'Main'"},
+    };
+    for (const auto& [attempt, says] : cases) {
+        try {
+            attempt();
+            ADD_FAILURE() << says;
+        } catch (const Orvanta::UsageError& error) {
+            EXPECT_THAT(error.what(), ContainsRegex(says));
+            EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
