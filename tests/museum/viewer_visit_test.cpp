@@ -8,6 +8,7 @@
 #include "engine/system/files.h"
 #include "game/core/scene_loader.h"
 #include "support/visit.h"
+#include "viewer/flags/flag_point.h"
 #include "viewer/scene_data.h"
 
 namespace Testing {
@@ -28,7 +29,7 @@ const Viewer::FlagJson* Flag(std::string_view id) {
     return data ? data->GetFlagJson(id) : nullptr;
 }
 
-TEST(ViewerVisit, HostCommandsReachTheSceneAndABadLabelLeavesIt) {
+TEST(ViewerVisit, HostCommandsAndTheMouseReachTheSceneAndABadLabelLeavesIt) {
     Visit visit(Viewing("wind_turbine"));
     visit.Play(R"(until "SceneLoaded wind_turbine"
 host SelectFlag hub
@@ -52,6 +53,15 @@ wait 0.5
     EXPECT_TRUE(Orvanta::NamedObject("wind_turbine").ActiveInHierarchy());
     EXPECT_NE(Engine::Camera::Main(), nullptr);
 
+    // The mouse and a finger turn the camera about the exhibit.
+    const auto cameraPlace = [] { return Engine::Camera::Main()->GetObject().Position(); };
+    const Engine::Vec3 before = cameraPlace();
+    visit.Play("mouse 640 360\npress mouse left\nmouse 840 360\nrelease mouse left\nwait 1");
+    const Engine::Vec3 dragged = cameraPlace();
+    EXPECT_GT(glm::distance(before, dragged), 10);
+    visit.Play("touch 0 640 360\nwait 0.1\ntouch 0 440 360\ntouch 0 up\nwait 1");
+    EXPECT_GT(glm::distance(dragged, cameraPlace()), 10);
+
     visit.Play(R"(host LoadScene "pwr_reactor:autoPlayAnimation"
 until "SceneLoaded pwr_reactor")");
     EXPECT_EQ(Flag("hub"), nullptr);
@@ -59,7 +69,7 @@ until "SceneLoaded pwr_reactor")");
     EXPECT_EQ(Game::SceneLoader::Instance()->LoadSceneParameters().at("autoPlayAnimation"), "true");
 }
 
-TEST(ViewerVisit, EachExhibitHasItsViewsAndFlagPointsInCzechToo) {
+TEST(ViewerVisit, StartsWithTheRequestsParametersAndAViewForEachFlagInTheRunsLocale) {
     Orvanta::Options options = Viewing("pwr_reactor:autoPlayAnimation");
     options.locale = "cs";
     Visit visit(options);
@@ -68,6 +78,15 @@ TEST(ViewerVisit, EachExhibitHasItsViewsAndFlagPointsInCzechToo) {
     EXPECT_EQ(Game::SceneLoader::Instance()->LoadSceneParameters().at("autoPlayAnimation"), "true");
     ASSERT_NE(Flag("vessel"), nullptr);
     EXPECT_EQ(Flag("vessel")->label, "Tlaková nádoba reaktoru");
+    // Every flag of the data has its point, and its point its view.
+    const std::vector<Viewer::FlagPoint*> points = Engine::FindAll<Viewer::FlagPoint>();
+    EXPECT_EQ(points.size(), Viewer::SceneData::Instance()->GetSceneJson()->flags.size());
+    for (const Viewer::FlagPoint* point : points) {
+        EXPECT_NE(Flag(point->FlagId()), nullptr) << point->FlagId();
+        ASSERT_NE(point->GetCameraTarget(), nullptr) << point->FlagId();
+        EXPECT_NE(point->GetCameraTarget()->CameraPosition(), nullptr) << point->FlagId();
+    }
+    EXPECT_TRUE(Viewer::CameraTarget::FindSceneDefaultCameraTarget()->SceneDefault());
 }
 
 /// Runs the real program as the viewer, its standard input read from `input`, and gives its

@@ -8,7 +8,10 @@
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "scenes/exhibits/planned_flags.h"
+#include "viewer/camera/animated_camera_control.h"
 #include "viewer/camera/camera_target.h"
+#include "viewer/camera/free_camera_control.h"
+#include "viewer/camera/scene_camera.h"
 #include "viewer/flags/flag_point.h"
 #include "viewer/scene_data.h"
 
@@ -72,13 +75,18 @@ void AddFlagPoints(Object& root, const ExhibitPlan& plan, Object& targets) {
     }
 }
 
-/// Stands at the default view until something moves it.
+/// Stands at the default view until the host bridge sets it up; then the user orbits it, and it
+/// flies from view to view. What hides flags also stops it.
 void AddCamera(Object& root, const ViewerPlan& viewer) {
     Object& object = root.AddChild("Scene Camera");
     const ViewPlan& view = viewer.defaultView.view;
     object.SetWorldPose({view.eye, LookRotation(view.target - view.eye)});
     object.AddComponent<Camera>().fieldOfView = viewer.fieldOfView;
     object.AddComponent<AudioListener>();
+    object.AddComponent<Viewer::FreeCameraControl>().collisionLayerMask =
+        LayerMask::Of({ColliderModelLayer});
+    object.AddComponent<Viewer::AnimatedCameraControl>();
+    object.AddComponent<Viewer::SceneCamera>();
 }
 
 }  // namespace

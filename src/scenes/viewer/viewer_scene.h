@@ -20,7 +20,8 @@ inline constexpr const char* ColliderModelLayer = "Collider Model";
 
 /// An exhibit in the mouse and touch viewer: its full-size model under its light and sky, its
 /// collision on the layer "Collider Model", the scene's data, a camera target for the default
-/// view and one for each flag, a flag point at each flag's anchor, and the camera.
+/// view and one for each flag, a flag point at each flag's anchor, and the scene camera with its
+/// orbit and flights.
 void BuildViewerScene(Engine::Object& root, const ViewerFiles& files);
 
 }  // namespace Scenes

@@ -2,6 +2,7 @@
 
 #include "game/events/app_events.h"
 #include "game/events/event_manager.h"
+#include "viewer/camera/scene_camera.h"
 #include "viewer/scene_data.h"
 
 namespace Viewer {
@@ -9,6 +10,7 @@ namespace Viewer {
 void HostBridge::InitScene(const std::string& sceneName) {
     // Each part of the viewer that the host would set up takes its turn here, in this order.
     if (SceneData* data = SceneData::Instance()) data->Init(sceneName);
+    if (SceneCamera* camera = SceneCamera::Instance()) camera->Init();
 }
 
 void HostBridge::Awake() { Game::EventManager::Invoked.Subscribe(this, &HostBridge::OnSceneEvent); }

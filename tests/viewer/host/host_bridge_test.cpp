@@ -1,9 +1,14 @@
 #include "viewer/host/host_bridge.h"
 
+#include "engine/render/camera.h"
 #include "game/core/app.h"
 #include "game/events/app_events.h"
 #include "game/events/event_manager.h"
 #include "support/world_test.h"
+#include "viewer/camera/animated_camera_control.h"
+#include "viewer/camera/camera_target.h"
+#include "viewer/camera/free_camera_control.h"
+#include "viewer/camera/scene_camera.h"
 #include "viewer/host/host_inbox.h"
 #include "viewer/scene_data.h"
 
@@ -24,10 +29,23 @@ protected:
     }
 };
 
-TEST_F(HostBridgeTest, ALoadedSceneGetsItsData) {
+TEST_F(HostBridgeTest, ALoadedSceneGetsItsDataAndItsCameraItsDefaultView) {
     auto& data = Spawn<SceneData>();
+    Engine::Object& position = Engine::CreateObject("Camera Position");
+    position.SetPosition({0, 2, -10});
+    auto& target = Spawn<CameraTarget>();
+    target.sceneDefault = true;
+    target.cameraPosition = position;
+    Engine::Object& camera = Engine::CreateObject("Scene Camera", [](Engine::Object& object) {
+        object.AddComponent<Engine::Camera>();
+        object.AddComponent<FreeCameraControl>();
+        object.AddComponent<AnimatedCameraControl>();
+        object.AddComponent<SceneCamera>();
+    });
+
     Game::EventManager::Invoke(Game::AppEvents::SceneLoaded, std::string("turbine_mobile"));
     EXPECT_NE(data.GetFlagJson("hub"), nullptr);
+    EXPECT_EQ(camera.Position(), Engine::Vec3(0, 2, -10));
     // Other events and a scene without data leave it alone.
     Game::EventManager::Invoke(Game::AppEvents::WillLoadScene, std::string("gone"));
     Game::EventManager::Invoke(Game::AppEvents::SceneLoaded);
