@@ -114,6 +114,20 @@ TEST_F(FreeCameraControlTest, TheWheelAndAPinchZoomWithinTheLimits) {
     }
 }
 
+TEST_F(FreeCameraControlTest, TheFingerLeftFromAPairTurnsOnFromWhereItIs) {
+    MakeCameraAtDefaultView();
+    input.ReportTouch(1, {400, 360});
+    input.ReportTouch(2, {600, 360});
+    Step();
+    input.ReportTouchEnd(1);
+    Step(2);
+    input.ReportTouch(2, {696, 360});
+    Step();
+    input.ReportTouchEnd(2);
+    Settle();
+    EXPECT_NEAR(Engine::DeltaDegrees(0, Yaw()), 30, 0.01);
+}
+
 TEST_F(FreeCameraControlTest, ThreeFingersDoNotZoom) {
     MakeCameraAtDefaultView();
     input.ReportTouch(1, {400, 360});
