@@ -125,6 +125,16 @@ TEST(ViewerVisit, TakesHostLinesOnStandardInputAndRunsOnPastBadOnesAndItsEnd) {
               "orvanta: host line 3: the line is not JSON\n");
 }
 
+TEST(ViewerVisit, TheMuseumTakesNoHostCommands) {
+    Visit visit;
+    try {
+        visit.Play("host LoadScene wind_turbine");
+        ADD_FAILURE() << "taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("only the viewer takes host commands"));
+    }
+}
+
 TEST(ViewerVisit, BadViewerOptionsAreRefusedInOneLine) {
     const auto parse = [](std::vector<const char*> arguments) {
         arguments.insert(arguments.begin(), "orvanta");
