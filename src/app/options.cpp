@@ -43,6 +43,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
             ->excludes(desktop);
     app.add_option("--set", options.hostSettings, "Give the viewer a host setting; repeatable")
         ->type_name("NAME=VALUE")
+        ->allow_extra_args(false)
         ->needs(viewer);
     app.add_option("--locale", options.locale, "The language: en or cs")->type_name("CODE");
     app.add_option("--data-dir", options.dataFolder, "Where to keep data")->type_name("DIR");

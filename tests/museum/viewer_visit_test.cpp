@@ -135,39 +135,41 @@ TEST(ViewerVisit, TheMuseumTakesNoHostCommands) {
     }
 }
 
+/// The message of the usage error that `attempt` throws; empty when it throws none.
+template <typename Attempt>
+std::string Refusal(Attempt attempt) {
+    try {
+        attempt();
+    } catch (const Orvanta::UsageError& error) {
+        return error.what();
+    }
+    return "";
+}
+
 TEST(ViewerVisit, BadViewerOptionsAreRefusedInOneLine) {
-    const auto parse = [](std::vector<const char*> arguments) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> parsed{
+        {{"--set", "IsMobile=true"}, "--set requires --viewer"},
+        {{"--viewer", "wind_turbine", "--scene", "wind_turbine"}, "excludes"},
+        {{"--viewer", "wind_turbine", "--desktop"}, "excludes"},
+        {{"--viewer", "wind_turbine", "--set", "IsMobile=true", "Debug=true"},
+         "not expected: Debug=true"},
+    };
+    for (auto [arguments, says] : parsed) {
         arguments.insert(arguments.begin(), "orvanta");
-        Orvanta::ParseOptions(static_cast<int>(arguments.size()), arguments.data());
-    };
-    const struct {
-        std::function<void()> attempt;
-        std::string says;
-    } cases[] = {
-        {[&] {
-             parse({"--set", "IsMobile=true"});
-         },
-         "--set requires --viewer"},
-        {[&] {
-             parse({"--viewer", "wind_turbine", "--scene", "wind_turbine"});
-         },
-         "excludes"},
-        {[&] {
-             parse({"--viewer", "wind_turbine", "--desktop"});
-         },
-         "excludes"},
-        {[] { Visit visit(Viewing("wind_turbine_small")); },
+        EXPECT_THAT(Refusal([&] {
+                        Orvanta::ParseOptions(static_cast<int>(arguments.size()), arguments.data());
+                    }),
+                    HasSubstr(says));
+    }
+    const std::vector<std::pair<std::string, std::string>> opened{
+        {"wind_turbine_small",
          "unknown viewer scene 'wind_turbine_small'; the scenes are: .*wind_turbine"},
-        {[] { Visit visit(Viewing("Main:autoPlayAnimation")); }, "unknown viewer scene 'Main'"},
+        {"Main:autoPlayAnimation", "unknown viewer scene 'Main'; the scenes are: [a-z_ ]+$"},
     };
-    for (const auto& [attempt, says] : cases) {
-        try {
-            attempt();
-            ADD_FAILURE() << says;
-        } catch (const Orvanta::UsageError& error) {
-            EXPECT_THAT(error.what(), ContainsRegex(says));
-            EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
-        }
+    for (const auto& [request, says] : opened) {
+        const std::string message = Refusal([&] { Visit visit(Viewing(request)); });
+        EXPECT_THAT(message, ContainsRegex(says));
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
     }
 }
 
