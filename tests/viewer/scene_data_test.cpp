@@ -131,5 +131,16 @@ TEST_F(SceneDataTest, TheInstanceIsFoundAfresh) {
     EXPECT_EQ(SceneData::Instance(), &next);
 }
 
+using SceneDataAloneTest = Testing::WorldTest;
+
+TEST_F(SceneDataAloneTest, WithoutTheApplicationThereIsNoLocaleToReadIn) {
+    content.Write("resources/scenes/en/turbine.json", Turbine);
+    auto& data = Spawn<SceneData>();
+    data.Init("turbine_mobile");
+    EXPECT_THAT(log.lines, ElementsAre("SceneData: no application, so no locale to read the data "
+                                       "of scene 'turbine' in"));
+    EXPECT_FALSE(data.GetSceneJson());
+}
+
 }  // namespace
 }  // namespace Viewer

@@ -9,6 +9,7 @@
 #include "viewer/camera/camera_target.h"
 #include "viewer/camera/free_camera_control.h"
 #include "viewer/camera/scene_camera.h"
+#include "viewer/host/command_targets.h"
 #include "viewer/host/host_inbox.h"
 #include "viewer/scene_data.h"
 
@@ -62,6 +63,27 @@ TEST_F(HostBridgeTest, CommandsRunInTheirOrderAsTheNextFrameBegins) {
     EXPECT_THAT(log.lines, ElementsAre("SelectFlag: hub", "DetailPopupClosed: closed"));
     Step();
     EXPECT_EQ(log.lines.size(), 2);
+}
+
+/// Flags whose activation fails.
+class BrokenFlags final : public FlagCommands {
+public:
+    void ActivateFlagById(const std::string& flagId, bool) override {
+        throw std::runtime_error("no flag " + flagId);
+    }
+    void DeactivateActiveFlag() override {}
+    void SwitchFlagContentView(bool) override {}
+};
+
+TEST_F(HostBridgeTest, AFailedCommandLeavesTheOthersToRun) {
+    Spawn<BrokenFlags>();
+    auto& inbox = Engine::Use<HostInbox>();
+    inbox.Deliver({"SelectFlag", "hub"});
+    inbox.Deliver({"DetailPopupClosed", "closed"});
+    Step();
+    EXPECT_THAT(log.lines, ElementsAre("SelectFlag: hub",
+                                       "The host command SelectFlag \"hub\" failed: no flag hub",
+                                       "DetailPopupClosed: closed"));
 }
 
 }  // namespace
