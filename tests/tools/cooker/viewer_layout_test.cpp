@@ -129,6 +129,10 @@ TEST(ViewerLayout, EachFlagIsSeenFromItsView) {
         ExpectWithinLimits(orbit);
     }
     EXPECT_GT(flags[1].view.view.eye.z, 1);  // The back from behind.
+    // From the front right, the front and the low flags stand on the left: their labels go left.
+    std::vector<int> directions;
+    for (const Scenes::ViewerFlagPlan& flag : flags) directions.push_back(flag.direction);
+    EXPECT_THAT(directions, ::testing::ElementsAre(1, 0, 0, 0, 1));
 }
 
 TEST(ViewerLayout, AHallKeepsTheCameraInsideAndWidensTheView) {
