@@ -26,6 +26,8 @@ public:
     void SwitchFlagContentView(bool mobile) override {
         asked.emplace_back(mobile ? "circles" : "labels");
     }
+    void HideFlags() override {}
+    void ShowFlags() override {}
 };
 
 class FakeCamera final : public CameraCommands {

@@ -17,6 +17,10 @@ public:
     virtual void DeactivateActiveFlag() = 0;
     /// Every flag to its circle view when `mobile`, else to its label view.
     virtual void SwitchFlagContentView(bool mobile) = 0;
+    /// Every flag out of sight while something else has the screen, such as an animation seen
+    /// through its own camera, and back; whether the flags are meant to be seen is kept.
+    virtual void HideFlags() = 0;
+    virtual void ShowFlags() = 0;
 };
 
 class CameraCommands : public Engine::Component {

@@ -73,6 +73,8 @@ public:
     }
     void DeactivateActiveFlag() override {}
     void SwitchFlagContentView(bool) override {}
+    void HideFlags() override {}
+    void ShowFlags() override {}
 };
 
 TEST_F(HostBridgeTest, AFailedCommandLeavesTheOthersToRun) {
