@@ -2,14 +2,13 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/mesh_collider.h"
-#include "engine/render/lighting.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/core/app_scene.h"
 #include "game/flags/flags3d_manager.h"
 #include "game/level/location_target.h"
 #include "game/level/player_teleport_detector.h"
 #include "game/level/pwr_reactor_hall.h"
 #include "game/level/wind_turbine_level.h"
+#include "scenes/exhibits/exhibit_lighting.h"
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/exhibits/way_back.h"
 #include "scenes/menus/scene_menu_locations.h"
@@ -19,27 +18,6 @@ namespace Scenes {
 namespace {
 
 using namespace Engine;
-
-/// Indoors, the sun's shadows come only from what stands above the exhibit's own top.
-constexpr float CeilingAboveTop = 0.5f;
-/// The node of the full-size copy that carries the surroundings: for an indoor plant, its hall.
-constexpr std::string_view HallNode = "surroundings";
-
-void AddLighting(Object& root, const ExhibitPlan& plan) {
-    auto& lighting = root.AddChild("Lighting").AddComponent<Lighting>();
-    lighting.environment =
-        plan.indoor ? Environment::Indoors(plan.wholeBounds, plan.bounds.max.y + CeilingAboveTop)
-                    : Environment::Outdoors(plan.wholeBounds);
-}
-
-/// Indoors the sun stands for the hall's even light, so the hall's own walls cast no shadow of
-/// it: only the machine does, onto the floor.
-void KeepHallShadeless(Object& model) {
-    Object* hall = FindBelow(model, HallNode);
-    if (!hall) return;
-    for (MeshRenderer* renderer : hall->GetComponentsInChildren<MeshRenderer>())
-        renderer->castsShadows = false;
-}
 
 std::vector<Vec3> Eyes(const ExhibitPlan& plan) {
     std::vector<Vec3> eyes;
@@ -66,7 +44,7 @@ void AddLevelScript(Object& root, const PlantFiles& files) {
 void BuildPlantScene(Object& root, const PlantFiles& files, const std::string& gallerySceneName) {
     const ExhibitPlan& plan = *files.plan;
     root.AddChild("AppScene").AddComponent<Game::AppScene>();
-    AddLighting(root, plan);
+    AddExhibitLighting(root, plan);
 
     Object& model = root.AddChild(plan.label);
     files.model->Place(model);

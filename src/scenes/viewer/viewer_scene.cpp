@@ -5,9 +5,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/lighting.h"
-#include "engine/render/mesh_renderer.h"
-#include "scenes/exhibits/planned_flags.h"
+#include "scenes/exhibits/exhibit_lighting.h"
 #include "viewer/camera/animated_camera_control.h"
 #include "viewer/camera/camera_target.h"
 #include "viewer/camera/free_camera_control.h"
@@ -20,28 +18,14 @@ namespace {
 
 using namespace Engine;
 
-/// Indoors, the sun's shadows come only from what stands above the exhibit's own top.
-constexpr float CeilingAboveTop = 0.5f;
-constexpr std::string_view HallNode = "surroundings";
 /// Metres that a flag's point stands off its anchor toward its view, so that the surface that it
 /// is anchored on, one collider with the rest of the model, does not hide it.
 constexpr float FlagLift = 0.3f;
 
-void AddLighting(Object& root, const ExhibitPlan& plan) {
-    auto& lighting = root.AddChild("Lighting").AddComponent<Lighting>();
-    lighting.environment =
-        plan.indoor ? Environment::Indoors(plan.wholeBounds, plan.bounds.max.y + CeilingAboveTop)
-                    : Environment::Outdoors(plan.wholeBounds);
-}
-
 void AddModel(Object& root, const ViewerFiles& files) {
     Object& model = root.AddChild(files.plan->label);
     files.model->Place(model);
-    // As in the headset: the hall's even light casts no shadow of its walls.
-    Object* hall = files.plan->indoor ? FindBelow(model, HallNode) : nullptr;
-    if (!hall) return;
-    for (MeshRenderer* renderer : hall->GetComponentsInChildren<MeshRenderer>())
-        renderer->castsShadows = false;
+    if (files.plan->indoor) KeepHallShadeless(model);
 }
 
 Viewer::CameraTarget& AddCameraTarget(Object& parent, std::string name, const OrbitPlan& orbit) {
@@ -93,7 +77,7 @@ void AddCamera(Object& root, const ViewerPlan& viewer) {
 
 void BuildViewerScene(Object& root, const ViewerFiles& files) {
     const ExhibitPlan& plan = *files.plan;
-    AddLighting(root, plan);
+    AddExhibitLighting(root, plan);
     AddModel(root, files);
 
     Object& solid = root.AddChild("Collision");
