@@ -89,6 +89,7 @@ void BuildViewerScene(Object& root, const ViewerFiles& files) {
     AddCameraTarget(targets, "Default", plan.viewer.defaultView).sceneDefault = true;
     AddFlagPoints(root, plan, targets);
     AddCamera(root, plan.viewer);
+    AddViewerFlags(root, files.flagPictures);
 }
 
 }  // namespace Scenes

@@ -15,6 +15,9 @@ Engine::SceneSource ViewerSource(const std::string& label) {
         ViewerFiles files{.plan = store.Get<ExhibitPlan>("exhibits/" + label + "/plan.json")};
         files.model = store.Get<Model>(files.plan->model);
         files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
+        files.flagPictures = {.plain = store.Get<Sprite>(ViewerFlagPictures::PlainPicture),
+                              .scene = store.Get<Sprite>(ViewerFlagPictures::ScenePicture),
+                              .selected = store.Get<Sprite>(ViewerFlagPictures::SelectedPicture)};
         return [files](Object& root) { BuildViewerScene(root, files); };
     };
 }

@@ -3,6 +3,7 @@
 #include "game/events/app_events.h"
 #include "game/events/event_manager.h"
 #include "viewer/camera/scene_camera.h"
+#include "viewer/flags/flags_manager.h"
 #include "viewer/scene_data.h"
 
 namespace Viewer {
@@ -10,7 +11,11 @@ namespace Viewer {
 void HostBridge::InitScene(const std::string& sceneName) {
     // Each part of the viewer that the host would set up takes its turn here, in this order.
     if (SceneData* data = SceneData::Instance()) data->Init(sceneName);
-    if (SceneCamera* camera = SceneCamera::Instance()) camera->Init();
+    SceneCamera* camera = SceneCamera::Instance();
+    if (camera) camera->Init();
+    // The flags follow the view of the camera that has just taken the default view.
+    FlagsManager* flags = FlagsManager::Instance();
+    if (flags && camera) flags->Init(camera->QuarnCamera());
 }
 
 void HostBridge::Awake() { Game::EventManager::Invoked.Subscribe(this, &HostBridge::OnSceneEvent); }
