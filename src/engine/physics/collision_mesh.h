@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -28,6 +29,8 @@ public:
     static std::shared_ptr<CollisionMesh> Decode(const std::filesystem::path& file);
 
     const Bounds& LocalBounds() const { return bounds; }
+    /// In the mesh's own space, as made.
+    std::span<const Triangle> Triangles() const { return triangles; }
 
     /// Queries and answers are in the world, where `toWorld` puts the mesh.
     std::optional<Contact> Cast(const Mat4& toWorld, const Sweep& sweep) const;

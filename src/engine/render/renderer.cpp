@@ -65,10 +65,17 @@ void Renderer::DrawScreen(const Camera* camera) {
 }
 
 Picture Renderer::Render(const Camera& camera, PixelSize size) {
+    return Render(camera, size, SceneTarget::DefaultSamples);
+}
+
+Picture Renderer::Render(const Camera& camera, PixelSize size, int samples) {
     const View view = camera.ViewFor(size);
     Painter& painter = state->Prepare(&camera, view, size, gizmos);
+    painter.target.SetSamples(samples);
     painter.DrawView(&camera, view, size);
-    return painter.target.Read(size);
+    Picture picture = painter.target.Read(size);
+    painter.target.SetSamples(SceneTarget::DefaultSamples);
+    return picture;
 }
 
 void Renderer::Render(const Camera& camera, RenderTexture& target) {

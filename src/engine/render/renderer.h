@@ -25,6 +25,8 @@ public:
 
     /// One camera's view at full resolution, without overlays or cover.
     Picture Render(const Camera& camera, PixelSize size);
+    /// The same with `samples` a pixel, or as many as the driver offers if that is fewer.
+    Picture Render(const Camera& camera, PixelSize size, int samples);
     void Render(const Camera& camera, RenderTexture& target);
 
     /// Draws a headset's eyes, which share one pass over the scene and one shadow map. Size the

@@ -1,13 +1,12 @@
 #include "engine/render/gl/scene_target.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 namespace Engine {
 namespace {
-
-constexpr int Samples = 4;
 
 /// Gives the bound framebuffer a buffer of its own.
 void Attach(GLenum attachment, GpuObject& buffer, GLenum format, PixelSize size, int samples) {
@@ -25,6 +24,16 @@ void Blit(GLuint from, PixelSize fromSize, GLuint to, PixelSize toSize) {
 
 }  // namespace
 
+void SceneTarget::SetSamples(int wanted) {
+    GLint most = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const int chosen = std::clamp(wanted, 1, std::max(most, 1));
+    if (chosen == samples) return;
+    samples = chosen;
+    // The buffers are made again at the next size asked for.
+    capacity = PixelSize{0};
+}
+
 void SceneTarget::Begin(PixelSize size) {
     drawn = size;
     if (drawn.x > capacity.x || drawn.y > capacity.y) Grow();
@@ -40,8 +49,8 @@ void SceneTarget::Grow() {
         glBindFramebuffer(GL_FRAMEBUFFER, resolved.Name());
         Attach(GL_COLOR_ATTACHMENT0, resolvedColor, GL_RGBA8, size, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled.Name());
-        Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, Samples);
-        Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT32F, size, Samples);
+        Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, samples);
+        Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT32F, size, samples);
         capacity = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE
                        ? size
                        : PixelSize{0};

@@ -8,6 +8,12 @@ namespace Engine {
 /// grows, so that a changing resolution costs nothing.
 class SceneTarget {
 public:
+    static constexpr int DefaultSamples = 4;
+
+    /// Samples a pixel from the next `Begin` on: as many as asked for, or as the driver offers if
+    /// that is fewer. Needs a current context.
+    void SetSamples(int wanted);
+
     /// Directs drawing here. Throws when the driver cannot make a picture of that size.
     void Begin(PixelSize size);
 
@@ -22,6 +28,7 @@ private:
 
     PixelSize drawn{0};
     PixelSize capacity{0};
+    int samples = DefaultSamples;
     GpuObject multisampled{GpuObject::Kind::Framebuffer};
     GpuObject color{GpuObject::Kind::Renderbuffer};
     GpuObject depth{GpuObject::Kind::Renderbuffer};
