@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "app/program.h"
 #include "app/script/script_player.h"
 
@@ -13,10 +15,13 @@ void Run(const Orvanta::Options& options) {
     Orvanta::Program program(options);
     if (!options.script.empty()) {
         Orvanta::ScriptPlayer(program).PlayFile(options.script);
-    } else if (options.headless) {
+    } else if (options.headless && !options.screenshots) {
         throw Orvanta::UsageError("--headless needs a --script to play");
     }
-    while (!options.headless && program.Running()) program.Step();
+    while ((!options.headless || options.screenshots) && program.Running()) program.Step();
+    if (const int missed = program.MissedScreenshots()) {
+        throw std::runtime_error(fmt::format("{} of the scenes have no picture", missed));
+    }
 }
 
 }  // namespace

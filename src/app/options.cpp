@@ -41,6 +41,11 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
             ->type_name("LABEL[:PARAMETERS]")
             ->excludes(scene)
             ->excludes(desktop);
+    auto* screenshots = app.add_flag("--screenshots", options.screenshots,
+                                     "Save a picture of each viewer scene to the desktop, then end")
+                            ->excludes(scene)
+                            ->excludes(viewer)
+                            ->excludes(desktop);
     app.add_option("--set", options.hostSettings, "Give the viewer a host setting; repeatable")
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false)
@@ -54,7 +59,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
         ->type_name("WxH");
     app.add_flag("--gizmos", options.gizmos, "Draw the editing aids");
     app.add_option("--script", options.script, "Play a script; - reads standard input")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->excludes(screenshots);
     app.add_flag("--trace", options.trace, "Print events and the log to standard output");
 
     try {

@@ -23,6 +23,8 @@ struct Options {
     /// A scene-load request for the mouse and touch viewer, such as
     /// "pwr_reactor:autoPlayAnimation"; empty for the museum.
     std::string viewer;
+    /// Saves a picture of each viewer scene to the desktop's "screenshots" folder, then ends.
+    bool screenshots = false;
     /// The viewer's host settings, each "NAME=VALUE", in the order given.
     std::vector<std::string> hostSettings;
     std::string locale = BuildInfo::Locale;

@@ -59,7 +59,7 @@ void ApplyHostSettings(const Options& options) {
 Program::Program(Options given)
     : options(std::move(given)), trace(options.trace), world(WorldSettingsFor(options)) {
     const Scenes::Edition edition = EditionFor(options);
-    if (options.viewer.empty()) {
+    if (options.viewer.empty() && !options.screenshots) {
         Scenes::AddMuseumScenes(Engine::Use<Engine::Catalogue>(), edition);
     } else {
         Scenes::AddViewerScenes(Engine::Use<Engine::Catalogue>(), edition);
@@ -78,6 +78,7 @@ void Program::OpenDisplay() {
 }
 
 void Program::OpenFirstScene() {
+    if (options.screenshots) return OpenScreenshots();
     if (!options.viewer.empty()) return OpenViewer();
     auto& catalogue = Engine::Use<Engine::Catalogue>();
     const std::string label = options.scene.empty() ? Game::AppScene::MainScene : options.scene;
@@ -105,13 +106,28 @@ void Program::OpenViewer() {
     catalogue.OpenSceneNow(Game::AppScene::MainScene);
 }
 
+void Program::OpenScreenshots() {
+    auto& catalogue = Engine::Use<Engine::Catalogue>();
+    catalogue.OpenSceneNow(Game::AppScene::MainScene);
+    auto& tool = Engine::CreateObject("Screenshots").AddComponent<Viewer::ScreenshotsManager>();
+    // Of its list, the exhibits that this build has.
+    std::erase_if(tool.scenes, [&](const std::string& id) { return !catalogue.HasScene(id); });
+    // The viewer opens on the first of them, in place of the museum's gallery.
+    if (!tool.scenes.empty()) Game::App::InitialSceneOverride = tool.scenes.front();
+    screenshots = tool;
+}
+
 void Program::Step() {
     if (host) host->TakeLines();
     world.Step(options.headless ? Engine::World::FixedFrameTime : clock.Tick());
     WatchDevices();
 }
 
-bool Program::Running() const { return !signalled && !world.QuitRequested(); }
+bool Program::Running() const {
+    return !signalled && !world.QuitRequested() && !(screenshots && screenshots->Finished());
+}
+
+int Program::MissedScreenshots() const { return screenshots ? screenshots->Missed() : 0; }
 
 void EndOnSignals() {
     // Without SA_RESTART, so that a wait for a script's next line ends too.

@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/trace.h"
 #include "engine/scene/world.h"
+#include "viewer/tools/screenshots_manager.h"
 
 namespace Orvanta {
 
@@ -21,13 +22,17 @@ public:
 
     /// One frame: of exactly 1/72 s when headless, else of the time that has passed.
     void Step();
-    /// False once the window is closed, the headset's session is over or a signal asks for the end.
+    /// False once the window is closed, the headset's session is over, a signal asks for the end or
+    /// the screenshots are all taken.
     bool Running() const;
+    /// The viewer scenes that `--screenshots` could not save a picture of, so far.
+    int MissedScreenshots() const;
 
 private:
     void OpenDisplay();
     void OpenFirstScene();
     void OpenViewer();
+    void OpenScreenshots();
 
     Options options;
     Trace trace;
@@ -35,6 +40,7 @@ private:
     FrameClock clock;
     /// The viewer's host page, unless the script takes standard input.
     std::optional<HostInput> host;
+    Engine::Ref<Viewer::ScreenshotsManager> screenshots;
 };
 
 /// Makes SIGINT and SIGTERM end the run cleanly.
