@@ -10,9 +10,16 @@ namespace Scenes {
 
 using namespace Engine;
 
+namespace {
+
+/// Where a flag waits, out of sight, until the first placement pass puts it over its point.
+constexpr Vec2 Unplaced{-10000, -10000};
+
+}  // namespace
+
 Template ViewerFlagTemplate(const ViewerFlagPictures& pictures) {
     return {"Flag", [pictures](Object& object) {
-                RectOf(object).Place(Anchor::BottomLeft, {0, 0}, {0, 0});
+                RectOf(object).Place(Anchor::BottomLeft, Unplaced, {0, 0});
                 auto& flag = object.AddComponent<Viewer::Flag>();
                 flag.circleFlag = AddCircleFlagView(object, pictures);
                 flag.labelFlag = AddLabelFlagView(object, pictures);
