@@ -6,6 +6,8 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
 #include "scenes/exhibits/exhibit_lighting.h"
+#include "scenes/viewer/viewer_animations.h"
+#include "scenes/viewer/viewer_subtitles.h"
 #include "viewer/camera/animated_camera_control.h"
 #include "viewer/camera/camera_target.h"
 #include "viewer/camera/free_camera_control.h"
@@ -89,6 +91,8 @@ void BuildViewerScene(Object& root, const ViewerFiles& files) {
     AddCameraTarget(targets, "Default", plan.viewer.defaultView).sceneDefault = true;
     AddFlagPoints(root, plan, targets);
     AddCamera(root, plan.viewer);
+    AddViewerAnimations(root, *root.FindChild(plan.label), plan);
+    AddViewerSubtitles(root);
     AddViewerFlags(root, files.flagPictures);
 }
 

@@ -1,10 +1,14 @@
 #include "viewer/host/host_bridge.h"
 
+#include "engine/scene/find.h"
 #include "game/events/app_events.h"
 #include "game/events/event_manager.h"
+#include "viewer/animations/scene_animations_manager.h"
 #include "viewer/camera/scene_camera.h"
 #include "viewer/flags/flags_manager.h"
 #include "viewer/scene_data.h"
+#include "viewer/subtitles/subtitles_manager.h"
+#include "viewer/tools/collider_visualizer_manager.h"
 
 namespace Viewer {
 
@@ -16,6 +20,9 @@ void HostBridge::InitScene(const std::string& sceneName) {
     // The flags follow the view of the camera that has just taken the default view.
     FlagsManager* flags = FlagsManager::Instance();
     if (flags && camera) flags->Init(camera->QuarnCamera());
+    if (auto* colliders = Engine::Find<ColliderVisualizerManager>()) colliders->Init();
+    if (SceneAnimationsManager* animations = SceneAnimationsManager::Instance()) animations->Init();
+    if (SubtitlesManager* subtitles = SubtitlesManager::Instance()) subtitles->Init(sceneName);
 }
 
 void HostBridge::Awake() { Game::EventManager::Invoked.Subscribe(this, &HostBridge::OnSceneEvent); }

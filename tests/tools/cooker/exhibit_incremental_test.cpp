@@ -31,9 +31,11 @@ TEST(ExhibitIncrementalCooking, ChangingOneFlagsTextRecooksOnlyWhatShowsOrSpeaks
     ASSERT_TRUE(sources.Cook().succeeded);
     const auto recooked = sources.CookedStamps();
     EXPECT_EQ(Changed(cooked, recooked),
-              (std::set<std::string>{"resources/scenes/en/mill.json",
-                                     "resources/scenes/en/mill_small.json",
-                                     "Assets/Game/Audio/en/mill/wheel.mp3"}));
+              (std::set<std::string>{
+                  "resources/scenes/en/mill.json", "resources/scenes/en/mill_small.json",
+                  "Assets/Game/Audio/en/mill/wheel.mp3",
+                  // The viewer's tour shows it, for as long as it takes to read.
+                  "resources/subtitles/en/mill.txt", "exhibits/mill/plan.json"}));
 }
 
 TEST(ExhibitIncrementalCooking, ChangingATitleRecooksTheStringTableAndTheToursLabel) {
@@ -44,7 +46,8 @@ TEST(ExhibitIncrementalCooking, ChangingATitleRecooksTheStringTableAndTheToursLa
     ASSERT_TRUE(sources.Cook().succeeded);
     EXPECT_EQ(Changed(cooked, sources.CookedStamps()),
               (std::set<std::string>{"resources/scenes/cs/forge.json",
-                                     "resources/localization/cs/localization.txt"}));
+                                     "resources/localization/cs/localization.txt",
+                                     "resources/subtitles/cs/forge.txt"}));
 }
 
 TEST(ExhibitIncrementalCooking, ChangingAModelRecooksItsCopiesPicturesFloorAndPlan) {

@@ -10,6 +10,7 @@
 #include "cooker/exhibits/place_in_model.h"
 #include "cooker/exhibits/plan_layout.h"
 #include "cooker/exhibits/scene_data.h"
+#include "cooker/exhibits/viewer_tour.h"
 #include "cooker/steps/steps.h"
 
 namespace Cooker {
@@ -46,12 +47,17 @@ void CookExhibit(Kitchen& kitchen, const ExhibitFolder& folder, const MuseumInde
     LayOutPlan(plan, exhibit, texts, museum, *model);
     NameModelFiles(plan, exhibit.room);
     if (exhibit.room) PictureTablesByTheirModels(plan, museum);
+    const std::map<std::string, std::string> subtitles =
+        exhibit.room ? std::map<std::string, std::string>{} : PlanViewerTour(plan, texts);
     kitchen.Write(plan.folder + "plan.json", plan.Encode());
     const Engine::Vec2 iconView{exhibit.viewYaw.value_or(DefaultViewYaw),
                                 exhibit.viewPitch.value_or(DefaultViewPitch)};
     AddModelCopies(kitchen, plan, exhibit.room, iconView, std::move(model));
     if (exhibit.room) return;
 
+    for (const auto& [locale, table] : subtitles) {
+        kitchen.Write(fmt::format("resources/subtitles/{}/{}.txt", locale, exhibit.label), table);
+    }
     for (const ExhibitTexts& locale : texts) {
         for (const ExhibitScene scene : {ExhibitScene::FullSize, ExhibitScene::Table}) {
             kitchen.Write(fmt::format("resources/scenes/{}/{}.json", locale.locale,
