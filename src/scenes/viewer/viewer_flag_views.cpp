@@ -9,6 +9,7 @@
 #include "viewer/flags/flag_click_area.h"
 #include "viewer/flags/flag_palette.h"
 #include "viewer/flags/label_flag.h"
+#include "viewer/tools/cursor_button.h"
 
 namespace Scenes {
 namespace {
@@ -86,6 +87,7 @@ Viewer::OpenSceneButton& AddOpenSceneButton(Object& text) {
     Object& object = text.AddChild("Open Scene");
     RectOf(object).Place(Anchor::BottomLeft, {TitleInset, ButtonBottom}, {0, ButtonHeight});
     auto& button = object.AddComponent<Viewer::OpenSceneButton>();
+    object.AddComponent<Viewer::CursorButton>();
     Object& content = object.AddChild("Content");
     RectOf(content).Stretch();
     auto& fill = content.AddComponent<Image>();
@@ -154,6 +156,7 @@ void AddHiddenButtons(Object& panel, Viewer::FlagLabelPanel& labelPanel,
     Object& share = panel.AddChild("Share Links");
     RectOf(share).Place(Anchor::Right, {-TitleInset, 0}, {CornerIconSize, CornerIconSize});
     auto& shareButton = share.AddComponent<Viewer::FlagShareLinksButton>();
+    share.AddComponent<Viewer::CursorButton>();
     shareButton.icon = AddPicture(share, "Icon", {CornerIconSize, CornerIconSize}).GetObject();
     Object& position = share.AddChild("Links Position");
     RectOf(position).Place(Anchor::Bottom, {0, 0}, {0, 0});
@@ -164,6 +167,7 @@ void AddHiddenButtons(Object& panel, Viewer::FlagLabelPanel& labelPanel,
     RectOf(load).Place(Anchor::Right, {-TitleInset - CornerIconSize, 0},
                        {CornerIconSize, CornerIconSize});
     auto& loadButton = load.AddComponent<Viewer::LoadSceneButton>();
+    load.AddComponent<Viewer::CursorButton>();
     Image& icon = AddPicture(load, "Icon", {CornerIconSize, CornerIconSize});
     icon.SetSprite(pictures.scene);
     loadButton.icon = icon.GetObject();
@@ -184,6 +188,7 @@ Viewer::FlagLabelPanel& AddPanel(Object& view, Viewer::LabelFlag& labelView,
     RectOf(clickArea).Stretch();
     AddClickSurface(clickArea);
     clickArea.AddComponent<Viewer::FlagClickArea>();
+    clickArea.AddComponent<Viewer::CursorButton>();
     panel.clickArea = clickArea;
     return panel;
 }
@@ -197,6 +202,7 @@ Viewer::CircleFlag& AddCircleFlagView(Object& flag, const ViewerFlagPictures& pi
     view.circleFlagLabel = AddHoverTitle(object);
     view.flagCircleGraphics = AddIcon(object, "Icon", Viewer::CircleFlag::InactiveSize, pictures);
     view.flagCircleGraphics->GetObject().AddComponent<Viewer::FlagClickArea>();
+    view.flagCircleGraphics->GetObject().AddComponent<Viewer::CursorButton>();
     return view;
 }
 
@@ -210,6 +216,7 @@ Viewer::LabelFlag& AddLabelFlagView(Object& flag, const ViewerFlagPictures& pict
     view.flagLine = line.AddComponent<Viewer::FlagLine>();
     view.flagCircleGraphics = AddIcon(object, "Dot", DotSize, pictures);
     view.flagCircleGraphics->GetObject().AddComponent<Viewer::FlagClickArea>();
+    view.flagCircleGraphics->GetObject().AddComponent<Viewer::CursorButton>();
     view.flagLabelPanel = AddPanel(object, view, pictures);
     view.flagLabelPanel->flagLine = view.flagLine;
     return view;
