@@ -20,13 +20,12 @@ TEST(TourSentences, EndAtAStopBeforeASpaceOrTheEnd) {
 /// An exhibit of `flags` flags, each with a text of three sentences in English and in a Czech
 /// that takes twice as long to read.
 struct Tour {
-    explicit Tour(int flags) {
+    explicit Tour(int flags, std::string english = "A short one.") {
         plan.viewer.defaultView.view = {.eye = {0, 0, -10}, .target = {0, 0, 0}};
         for (const std::string locale : {"en", "cs"}) {
             ExhibitTexts& text = texts.emplace_back(ExhibitTexts{.locale = locale});
             text.title.name = locale == "en" ? "Yard" : "Dvůr";
-            const std::string sentence =
-                locale == "en" ? "A short one." : "Delší věta, je dvakrát delší.";
+            const std::string sentence = locale == "en" ? english : "Delší věta, je dvakrát delší.";
             for (int i = 0; i < flags; ++i) {
                 text.flags[fmt::format("f{}", i)].label = fmt::format("Part {}", i);
                 text.flags[fmt::format("f{}", i)].text = sentence + " " + sentence + " " + sentence;
@@ -76,6 +75,11 @@ TEST(ViewerTour, ALineLastsAsLongAsItsSlowestReaderNeeds) {
     EXPECT_EQ(second.key, "f0.2");
     const float czech = 1 + 29.0f / TourTiming::LettersASecond;  // letters, not bytes
     EXPECT_FLOAT_EQ(second.duration, czech);
+}
+
+TEST(ViewerTour, ANumberStaysOnOneLineWithItsUnit) {
+    const Tour tour(1, "It melts at 98 °C, about 40 % more.");
+    EXPECT_THAT(tour.tables.at("en"), HasSubstr("at 98\u00A0°C, about 40\u00A0% more."));
 }
 
 TEST(ViewerTour, TooManyFlagsLeaveTheLastOnesOut) {

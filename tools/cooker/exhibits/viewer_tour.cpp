@@ -1,6 +1,7 @@
 #include "cooker/exhibits/viewer_tour.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/core.h>
 
@@ -34,6 +35,24 @@ int ShownLetters(std::string_view text) {
         }
     }
     return LetterCount(shown);
+}
+
+/// A number and its unit, such as "98 °C" or "13 m", stay on one line: the space after a digit
+/// or before a degree or per cent sign becomes a space that no line breaks at.
+std::string KeepUnitsTogether(std::string_view text) {
+    constexpr std::string_view NoBreakSpace = "\u00A0";
+    std::string kept;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view next = text.substr(i + 1);
+        const bool afterDigit = i > 0 && std::isdigit(static_cast<unsigned char>(text[i - 1]));
+        const bool beforeSign = next.starts_with("°") || next.starts_with("%");
+        if (text[i] == ' ' && (afterDigit || beforeSign)) {
+            kept += NoBreakSpace;
+        } else {
+            kept += text[i];
+        }
+    }
+    return kept;
 }
 
 float ReadingTime(std::string_view text) {
@@ -121,7 +140,7 @@ std::map<std::string, std::string> PlanViewerTour(ExhibitPlan& plan,
         StopLines stop{.flagId = flag.id};
         for (const ExhibitTexts& locale : texts) {
             const FlagText& text = locale.flags.at(flag.id);
-            std::vector<std::string> sentences = Sentences(text.text);
+            std::vector<std::string> sentences = Sentences(KeepUnitsTogether(text.text));
             // The first line names the part, which the hidden flags no longer do.
             sentences.front() = fmt::format("<b>{}</b><br>{}", text.label, sentences.front());
             stop.sentences[locale.locale] = std::move(sentences);
