@@ -1,11 +1,11 @@
 #include "viewer/subtitles/subtitles_manager.h"
 
 #include "engine/input/screen.h"
+#include "engine/render/render_test.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/app.h"
-#include "support/world_test.h"
 #include "viewer/screen_utils.h"
 
 namespace Viewer {
@@ -30,8 +30,9 @@ TEST(SubtitleTable, KeepsTheFirstTextOfEachBracketedKey) {
     EXPECT_EQ(table.at("k4"), "more");
 }
 
-/// A manager as a viewer scene has it: its canvas on the screen, off, and the label on it.
-class SubtitlesManagerTest : public Testing::WorldTest {
+/// A manager as a viewer scene has it: its canvas on the screen, off, and the label on it, in
+/// white over a black view.
+class SubtitlesManagerTest : public Testing::RenderTest {
 protected:
     SubtitlesManagerTest() { Spawn<Game::App>().SetLocale("CS"); }
     ~SubtitlesManagerTest() override { ScreenUtils::ForcedDpi = 0; }
@@ -42,6 +43,7 @@ protected:
             auto& manager = built.AddComponent<SubtitlesManager>();
             manager.canvas = canvas.AddComponent<Engine::Canvas>(Engine::Canvas::Space::Screen);
             manager.subtitleText = canvas.AddChild("Text").AddComponent<Engine::Label>();
+            manager.subtitleText->SetColor(Engine::Colors::White);
         });
         return *object.GetComponent<SubtitlesManager>();
     }
@@ -108,12 +110,17 @@ TEST_F(SubtitlesManagerTest, SizesThePanelAndTheFontForTheScreen) {
     }
 }
 
-TEST_F(SubtitlesManagerTest, TextThatIsNotValidOrLeavesATagOpenStillShows) {
+TEST_F(SubtitlesManagerTest, TextThatIsNotValidOrLeavesATagOpenStillDraws) {
+    Engine::Use<Engine::Screen>().size = {320, 180};
     SubtitlesManager& manager = MakeManager();
-    manager.ShowSubtitleText("<b>Řez\xff\xfe <color=#ff0000>bez konce");
+    manager.ShowSubtitleText("<b>Řez\xff\xfe <color=#ffffff>bez konce");
     Step();
-    EXPECT_TRUE(Shown(manager));
-    EXPECT_GT(manager.subtitleText->LineCount(), 0);
+    const Engine::Picture picture = Screenshot({320, 180});
+    int lit = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x; ++x) lit += Lit(picture.At(x, y));
+    }
+    EXPECT_GT(lit, 50);
 }
 
 }  // namespace
