@@ -145,8 +145,8 @@ Viewer::FlagLabelPanelText& AddTextPart(Object& panel, Viewer::LabelFlag& view) 
     text.textContainerRt = containerRect;
     text.openSceneButton = AddOpenSceneButton(object);
 
-    auto& clickArea = object.AddComponent<Viewer::FlagClickArea>();
-    clickArea.clickReceiver = object;
+    object.AddComponent<Viewer::FlagClickArea>().clickReceiver = object;
+    object.AddComponent<Viewer::CursorButton>();
     return text;
 }
 
@@ -214,9 +214,9 @@ Viewer::LabelFlag& AddLabelFlagView(Object& flag, const ViewerFlagPictures& pict
     RectOf(line).Place(Anchor::BottomLeft, {0, 0}, {LineWidth, 0});
     line.AddComponent<Image>().raycastTarget = false;
     view.flagLine = line.AddComponent<Viewer::FlagLine>();
+    // Only the title opens the flag, and only while it is closed.
     view.flagCircleGraphics = AddIcon(object, "Dot", DotSize, pictures);
-    view.flagCircleGraphics->GetObject().AddComponent<Viewer::FlagClickArea>();
-    view.flagCircleGraphics->GetObject().AddComponent<Viewer::CursorButton>();
+    view.flagCircleGraphics->GetObject().GetComponent<Image>()->raycastTarget = false;
     view.flagLabelPanel = AddPanel(object, view, pictures);
     view.flagLabelPanel->flagLine = view.flagLine;
     return view;

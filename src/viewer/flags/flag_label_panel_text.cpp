@@ -8,7 +8,7 @@ namespace Viewer {
 void FlagLabelPanelText::Init(const FlagPoint& flagPoint, const FlagJson* flagJson) {
     rectTransform = Engine::RectOf(*this);
     canvasGroup = GetObject().GetOrAddComponent<Engine::CanvasGroup>();
-    // It hangs below the title, flush with its side away from the line.
+    // It hangs below the title, flush with the title on the side of the line.
     const float side = FlagCorner(flagPoint.direction).x;
     rectTransform->SetAnchorMin({side, 0});
     rectTransform->SetAnchorMax({side, 0});

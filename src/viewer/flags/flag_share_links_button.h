@@ -23,11 +23,10 @@ public:
     void Show() {}
     void Hide() {}
 
+private:
     /// Where on the host's page, in its pixels from the top left, the links should stand; none
     /// without a record, its links, a canvas above or a position point.
     std::optional<OpenShareLinksJson> ShareLinks() const;
-
-private:
     void Update() override { iconScaleEasing.Advance(icon.Get()); }
     void OnDisable() override { iconScaleEasing.Reset(icon.Get()); }
     void OnPointerDown(const Engine::PointerEvent& event) override;

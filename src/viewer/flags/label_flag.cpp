@@ -11,10 +11,10 @@ void LabelFlag::Init(FlagPoint& flagPoint, const FlagJson* record) {
     flagJson = record ? std::optional<FlagJson>(*record) : std::nullopt;
     if (flagLine) flagLine->Init(flagPoint, record);
     if (flagLabelPanel) flagLabelPanel->Init(flagPoint, record);
-    Colour(record);
+    ApplyPalette(record);
 }
 
-void LabelFlag::Colour(const FlagJson* record) const {
+void LabelFlag::ApplyPalette(const FlagJson* record) const {
     const Engine::Color kind = FlagPalette::KindColor(record);
     const bool scene = FlagPalette::IsSceneFlag(record);
     if (flagLine) flagLine->SetColor(kind);

@@ -33,7 +33,7 @@ public:
     void Deactivate() override;
 
 private:
-    void Colour(const FlagJson* flagJson) const;
+    void ApplyPalette(const FlagJson* flagJson) const;
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     std::optional<FlagJson> flagJson;
