@@ -38,8 +38,12 @@ void FlagsManager::Init(Engine::Camera* flagsCamera) {
     const bool first = !FlagsCamera;
     FlagsCamera = flagsCamera;
     if (!first || !flags) return;
+    DeactivateActiveFlag();
     for (const Engine::Ref<Flag>& flag : *flags) {
-        if (flag && flag->GetFlagPoint()) flag->Init(*flag->GetFlagPoint());
+        if (!flag || !flag->GetFlagPoint()) continue;
+        const bool mobile = flag->MobileFlagContent();
+        flag->Init(*flag->GetFlagPoint());
+        flag->SwitchFlagContentView(mobile);
     }
 }
 

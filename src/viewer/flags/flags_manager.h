@@ -27,7 +27,8 @@ public:
     static FlagsManager* Instance();
 
     /// Sets the camera. The host sets up the scene's data just before, after the flags were
-    /// made on the scene's first frame, so the first call labels them again from that data.
+    /// made on the scene's first frame, so the first call labels them again from that data, each
+    /// in the view that it shows; a flag opened meanwhile closes.
     void Init(Engine::Camera* flagsCamera);
     /// The placement pass, at once.
     void UpdateFlags();

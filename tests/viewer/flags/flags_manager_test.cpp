@@ -179,6 +179,31 @@ TEST_F(FlagLabelsTest, AFlagWithoutDataShowsItsIdAndTitlesAreInCapitals) {
     EXPECT_EQ(FlagOf(hub).circleFlag->circleFlagLabel->labelText->Text(), "[ID: HUB]");
 }
 
+TEST_F(FlagLabelsTest, TheFirstCameraRelabelsFlagsMadeBeforeTheDataWasRead) {
+    const FlagPoint& blades = AddPoint("blades", {0, 0, 10});
+    Engine::Object& object = Engine::CreateObject("Flags", [](Engine::Object& flags) {
+        flags.AddComponent<FlagsManager>().flagPrefab = {"Flag", BuildFlag};
+        flags.AddChild("Canvas").AddComponent<Engine::Canvas>(Engine::Canvas::Space::Screen);
+    });
+    FlagsManager& manager = *object.GetComponent<FlagsManager>();
+    Step();
+    EXPECT_EQ(FlagOf(blades).GetFlagJson().label, "[ID: blades]");
+    manager.SwitchFlagContentView(true);
+    manager.ActivateFlag("blades", false);
+
+    Spawn<SceneData>().Init("turbine");
+    manager.Init(cameraObject.GetComponent<Engine::Camera>());
+    EXPECT_EQ(FlagOf(blades).GetFlagJson().label, "Lopatky větrné turbíny");
+    EXPECT_EQ(FlagOf(blades).circleFlag->circleFlagLabel->labelText->Text(),
+              "LOPATKY VĚTRNÉ TURBÍNY");
+    EXPECT_TRUE(FlagOf(blades).MobileFlagContent());
+    EXPECT_EQ(manager.ActiveFlag(), nullptr);
+    // Only the first camera does.
+    manager.ActivateFlag("blades", false);
+    manager.Init(cameraObject.GetComponent<Engine::Camera>());
+    EXPECT_EQ(manager.ActiveFlag(), &FlagOf(blades));
+}
+
 TEST_F(FlagLabelsTest, WithoutSceneDataEveryFlagShowsItsId) {
     const FlagPoint& blades = AddPoint("blades", {0, 0, 10});
     MakeManager();
