@@ -16,6 +16,12 @@ namespace {
 
 using Glidework::EasingType;
 
+/// A layer keeps its name for the run, so the mask is looked up once.
+Engine::LayerMask HidingLayers() {
+    static const Engine::LayerMask mask = Engine::LayerMask::Of({Flag::RaycastLayer});
+    return mask;
+}
+
 void SwitchView(IFlagContent* content, bool on) {
     if (content) content->GameObject().SetActive(on);
 }
@@ -123,8 +129,7 @@ bool Flag::ShouldBeVisible(const Engine::Camera& camera, Engine::Vec3 viewportPo
     const Engine::Vec3 toward = flagPoint->GetObject().Position() - from;
     const float distance = glm::length(toward);
     if (distance <= 0) return true;
-    Engine::Physics::RaycastAll({from, toward / distance}, distance,
-                                Engine::LayerMask::Of({RaycastLayer}), hits);
+    Engine::Physics::RaycastAll({from, toward / distance}, distance, HidingLayers(), hits);
     if (hits.empty()) return true;
     const auto& excluded = flagPoint->ExcludeColliders();
     return std::ranges::all_of(hits, [&](const Engine::RaycastHit& hit) {
