@@ -8,7 +8,8 @@ namespace Viewer {
 
 /// Marks a control of a screen canvas: the cursor takes `cursorType` while the mouse is over it,
 /// and goes back when the mouse leaves, or when the control is switched off or destroyed under it.
-/// Without a `CursorManager` it does nothing.
+/// A marked control that holds it, such as a panel around its button, takes the cursor back as the
+/// mouse leaves it for the panel. Without a `CursorManager` it does nothing.
 class CursorButton final : public Engine::Component, public Engine::HoverHandler {
 public:
     CursorType cursorType = CursorType::Pointer;
@@ -18,7 +19,8 @@ private:
     void OnDisable() override { Reset(); }
     void OnDestroy() override { Reset(); }
     void OnPointerEnter(const Engine::PointerEvent&) override;
-    void OnPointerExit(const Engine::PointerEvent&) override { Reset(); }
+    void OnPointerExit(const Engine::PointerEvent& event) override;
+    void Take() const;
     void Reset() const;
 
     int callerId = 0;  ///< Its object's, which no other object of the run has.

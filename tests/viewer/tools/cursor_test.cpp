@@ -70,6 +70,20 @@ TEST_F(Cursor, LeavingOneControlForTheNextKeepsTheNextOnesPointer) {
     EXPECT_EQ(Use<Screen>().cursor, nullptr);
 }
 
+TEST_F(Cursor, AControlInsideAnotherGivesTheCursorBackToIt) {
+    // A button of 20 x 20 at the left control's bottom left corner.
+    Object& inner = left.AddChild("Inner");
+    RectOf(inner).Place(Anchor::BottomLeft, {0, 0}, {20, 20});
+    inner.AddComponent<Image>();
+    inner.AddComponent<CursorButton>();
+    MouseTo({80, 100});
+    MouseTo({50, 80});
+    MouseTo({80, 100});
+    EXPECT_TRUE(Pointing()) << "still over the outer control";
+    MouseTo({280, 20});
+    EXPECT_EQ(Use<Screen>().cursor, nullptr);
+}
+
 TEST_F(Cursor, AControlThatGoesFromUnderTheMouseTakesItsPointerAlong) {
     MouseTo({80, 100});
     left.SetActive(false);
