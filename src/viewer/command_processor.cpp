@@ -4,7 +4,9 @@
 
 #include "engine/scene/find.h"
 #include "engine/system/log.h"
+#include "game/core/app_scene.h"
 #include "game/core/scene_loader.h"
+#include "game/core/scene_request.h"
 #include "viewer/host/command_targets.h"
 
 namespace Viewer {
@@ -19,6 +21,12 @@ bool TrueText(const std::string& data) { return data == "true"; }
 const char* Written(bool value) { return value ? "True" : "False"; }
 
 void LoadScene(const std::string& data) {
+    // The lasting scene holds the loader and this bridge: loaded in the exhibit's place, it would
+    // leave no exhibit and a second of each.
+    if (Game::SceneRequest::Parse(data).label == Game::AppScene::MainScene) {
+        Engine::Log::Error("LoadScene: {} is the viewer's own scene, not an exhibit", data);
+        return;
+    }
     if (Game::SceneLoader* loader = Game::SceneLoader::Instance()) loader->LoadScene(data);
 }
 

@@ -133,5 +133,19 @@ TEST_F(CommandProcessorTest, LoadScenePassesTheRequestOnUnchangedAndLogsNothing)
               (Game::SceneParameters{{"autoPlayAnimation", "true"}, {"speed", "2"}}));
 }
 
+TEST_F(CommandProcessorTest, LoadSceneOfTheLastingSceneIsRefusedAndLoadsNothing) {
+    Engine::Use<Engine::Catalogue>().AddLightScene("Main", [](Engine::Object&) {});
+    auto& loader = Spawn<Game::SceneLoader>();
+    Engine::KeepAcrossScenes(loader.GetObject());
+
+    for (const std::string request : {"Main", "Main:skipFadeIn"}) {
+        log.problems.clear();
+        Run("LoadScene", request);
+        EXPECT_FALSE(loader.Loading()) << request;
+        EXPECT_THAT(log.problems, ElementsAre("LoadScene: " + request +
+                                              " is the viewer's own scene, not an exhibit"));
+    }
+}
+
 }  // namespace
 }  // namespace Viewer
