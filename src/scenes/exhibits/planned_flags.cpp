@@ -23,6 +23,8 @@ Quat FacingAway(Vec3 label, const std::vector<Vec3>& viewers) {
     return glm::length(away) > 0 ? Yaw(Degrees(std::atan2(away.x, away.z))) : NoRotation;
 }
 
+}  // namespace
+
 Game::MovingPart::Motion MotionOf(MotionPlan::Kind kind) {
     switch (kind) {
     case MotionPlan::Kind::Spin: return Game::MovingPart::Motion::Spin;
@@ -31,8 +33,6 @@ Game::MovingPart::Motion MotionOf(MotionPlan::Kind kind) {
     }
     return Game::MovingPart::Motion::Slide;
 }
-
-}  // namespace
 
 Object* FindBelow(Object& parent, std::string_view name) {
     for (const auto& child : parent.Children()) {

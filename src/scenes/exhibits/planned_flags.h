@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "game/level/moving_part.h"
 #include "scenes/exhibits/exhibit_plan.h"
 
 namespace Scenes {
@@ -14,6 +15,9 @@ void AddPlannedFlags(Engine::Object& parent, const std::vector<FlagPlan>& flags,
 
 /// The first object below `parent` of that name, depth first.
 Engine::Object* FindBelow(Engine::Object& parent, std::string_view name);
+
+/// The way a part moves for its plan's kind of motion.
+Game::MovingPart::Motion MotionOf(MotionPlan::Kind kind);
 
 /// Moves each node of `model` that the plan moves. A node that the copy lacks is passed over.
 void AddMovingParts(Engine::Object& model, const std::vector<MotionPlan>& motions);

@@ -27,15 +27,6 @@ constexpr int TourCameraPriority = 1;
 /// distances goes round, by a point as far out as the farther end.
 constexpr float CuttingIn = 0.9f;
 
-Game::MovingPart::Motion MotionOf(MotionPlan::Kind kind) {
-    switch (kind) {
-    case MotionPlan::Kind::Spin: return Game::MovingPart::Motion::Spin;
-    case MotionPlan::Kind::Swing: return Game::MovingPart::Motion::Swing;
-    case MotionPlan::Kind::Slide: break;
-    }
-    return Game::MovingPart::Motion::Slide;
-}
-
 /// `loopLength` 0 keeps each part's own period.
 void AddMovingParts(Timeline& timeline, Object& model, const std::vector<MotionPlan>& motions,
                     double loopLength) {

@@ -14,6 +14,9 @@ public:
 
     /// `part` may be null, which makes every call do nothing.
     void EaseTo(Engine::Object* part, float scale, float duration);
+    /// Shrinks it under a press, and brings it back as the press ends.
+    void Press(Engine::Object* part) { EaseTo(part, PressedScale, PressDuration); }
+    void Release(Engine::Object* part) { EaseTo(part, 1, PressDuration); }
     /// Each frame: advances a running easing and applies its value.
     void Advance(Engine::Object* part);
     /// Stops it and puts the scale back to 1, as when the button is switched off.

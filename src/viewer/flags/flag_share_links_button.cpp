@@ -22,12 +22,11 @@ void FlagShareLinksButton::Init(const FlagJson* record) {
 }
 
 void FlagShareLinksButton::OnPointerDown(const Engine::PointerEvent& /*event*/) {
-    iconScaleEasing.EaseTo(icon.Get(), FlagButtonPress::PressedScale,
-                           FlagButtonPress::PressDuration);
+    iconScaleEasing.Press(icon.Get());
 }
 
 void FlagShareLinksButton::OnPointerUp(const Engine::PointerEvent& /*event*/) {
-    iconScaleEasing.EaseTo(icon.Get(), 1, FlagButtonPress::PressDuration);
+    iconScaleEasing.Release(icon.Get());
 }
 
 void FlagShareLinksButton::OnPointerClick(const Engine::PointerEvent& /*event*/) {

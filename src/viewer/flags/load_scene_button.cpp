@@ -5,12 +5,11 @@ namespace Viewer {
 void LoadSceneButton::Init(const FlagJson* /*flagJson*/) { GetObject().SetActive(false); }
 
 void LoadSceneButton::OnPointerDown(const Engine::PointerEvent& /*event*/) {
-    iconScaleEasing.EaseTo(icon.Get(), FlagButtonPress::PressedScale,
-                           FlagButtonPress::PressDuration);
+    iconScaleEasing.Press(icon.Get());
 }
 
 void LoadSceneButton::OnPointerUp(const Engine::PointerEvent& /*event*/) {
-    iconScaleEasing.EaseTo(icon.Get(), 1, FlagButtonPress::PressDuration);
+    iconScaleEasing.Release(icon.Get());
 }
 
 }  // namespace Viewer

@@ -11,12 +11,11 @@ void OpenSceneButton::Init(const FlagJson* record) {
 }
 
 void OpenSceneButton::OnPointerDown(const Engine::PointerEvent& /*event*/) {
-    scaleEasing.EaseTo(content.Get(), FlagButtonPress::PressedScale,
-                       FlagButtonPress::PressDuration);
+    scaleEasing.Press(content.Get());
 }
 
 void OpenSceneButton::OnPointerUp(const Engine::PointerEvent& /*event*/) {
-    scaleEasing.EaseTo(content.Get(), 1, FlagButtonPress::PressDuration);
+    scaleEasing.Release(content.Get());
 }
 
 void OpenSceneButton::OnPointerEnter(const Engine::PointerEvent& /*event*/) {
