@@ -57,12 +57,24 @@ view: {{yaw: -30, pitch: 15}}
                        indoor ? "lighting: indoor\n" : "", extra);
 }
 
+/// Each flag's label in two locales, the second's a little longer.
+std::vector<Cooker::ExhibitTexts> Labels(std::string_view label) {
+    std::vector<Cooker::ExhibitTexts> texts{{.locale = "en"}, {.locale = "cs"}};
+    for (const char* id : {"front", "back", "side", "top", "low"}) {
+        texts[0].flags[id].label = fmt::format("{} {}", id, label);
+        texts[1].flags[id].label = fmt::format("{} {} ěš", id, label);
+    }
+    return texts;
+}
+
 struct LaidOut {
     PlannedExhibit exhibit;
     Modeller::RayScene solids{Cooker::FullSizeSolids(exhibit.model)};
 
-    explicit LaidOut(std::string_view yaml, bool inHall = false) : exhibit(yaml, Machine(inHall)) {
-        Cooker::LayOutViewer(exhibit.plan, exhibit.exhibit, exhibit.model, solids);
+    explicit LaidOut(std::string_view yaml, bool inHall = false,
+                     const std::vector<Cooker::ExhibitTexts>& texts = Labels("part"))
+        : exhibit(yaml, Machine(inHall)) {
+        Cooker::LayOutViewer(exhibit.plan, exhibit.exhibit, texts, exhibit.model, solids);
     }
 
     const Scenes::ViewerPlan& Viewer() const { return exhibit.plan.viewer; }
@@ -129,10 +141,66 @@ TEST(ViewerLayout, EachFlagIsSeenFromItsView) {
         ExpectWithinLimits(orbit);
     }
     EXPECT_GT(flags[1].view.view.eye.z, 1);  // The back from behind.
-    // From the front right, the front and the low flags stand on the left: their labels go left.
-    std::vector<int> directions;
-    for (const Scenes::ViewerFlagPlan& flag : flags) directions.push_back(flag.direction);
-    EXPECT_THAT(directions, ::testing::ElementsAre(1, 0, 0, 0, 1));
+}
+
+/// Where the default view puts `point` on a screen of 1280 x 720, from the lower left.
+Engine::Vec2 OnScreen(const Scenes::ViewerPlan& viewer, Vec3 point) {
+    const Scenes::ViewPlan& view = viewer.defaultView.view;
+    const Vec3 forward = glm::normalize(view.target - view.eye);
+    const Vec3 right = glm::normalize(glm::cross(Engine::Axis::Up, forward));
+    const Vec3 up = glm::cross(forward, right);
+    const Vec3 offset = point - view.eye;
+    const float depth = glm::dot(offset, forward);
+    const float tanUp = std::tan(Engine::Radians(viewer.fieldOfView) / 2);
+    return {640 + 640 * glm::dot(offset, right) / depth / (tanUp * 16 / 9),
+            360 + 360 * glm::dot(offset, up) / depth / tanUp};
+}
+
+struct ScreenBox {
+    Engine::Vec2 min, max;
+};
+
+/// A closed label's title as the viewer draws it: as wide as its capitals (at most 10 units each)
+/// and their margin, 36 high, at the end of the line.
+ScreenBox Title(Engine::Vec2 point, const Scenes::ViewerFlagPlan& flag, std::size_t letters) {
+    const float width = static_cast<float>(letters) * 10 + 20;
+    const float left = flag.direction % 2 == 1 ? point.x - width : point.x;
+    const float bottom =
+        flag.direction >= 2 ? point.y - flag.length * 100 : point.y + flag.length * 100 - 36;
+    return {{left, bottom}, {left + width, bottom + 36}};
+}
+
+TEST(ViewerLayout, LabelsNeitherCoverEachOtherNorLeaveTheScreen) {
+    // Long labels on points that the default view shows close together.
+    const std::string label = "with a rather long name";
+    const LaidOut yard(Source(), false, Labels(label));
+    const Scenes::ViewerPlan& viewer = yard.Viewer();
+    std::vector<ScreenBox> titles;
+    std::vector<Engine::Vec2> points;
+    for (std::size_t i = 0; i < viewer.flags.size(); ++i) {
+        points.push_back(OnScreen(viewer, yard.exhibit.plan.flags[i].anchor));
+        const std::size_t letters = viewer.flags[i].id.size() + label.size() + 4;
+        titles.push_back(Title(points.back(), viewer.flags[i], letters));
+    }
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        SCOPED_TRACE(viewer.flags[i].id);
+        EXPECT_GE(titles[i].min.x, 0);
+        EXPECT_GE(titles[i].min.y, 0);
+        EXPECT_LE(titles[i].max.x, 1280);
+        EXPECT_LE(titles[i].max.y, 720);
+        for (std::size_t other = 0; other < titles.size(); ++other) {
+            if (other == i) continue;
+            const Engine::Vec2 point = points[other];
+            EXPECT_FALSE(point.x > titles[i].min.x && point.x < titles[i].max.x &&
+                         point.y > titles[i].min.y && point.y < titles[i].max.y)
+                << "covers the point of " << viewer.flags[other].id;
+            if (other < i) continue;
+            EXPECT_FALSE(
+                titles[i].min.x < titles[other].max.x && titles[other].min.x < titles[i].max.x &&
+                titles[i].min.y < titles[other].max.y && titles[other].min.y < titles[i].max.y)
+                << "covers " << viewer.flags[other].id;
+        }
+    }
 }
 
 TEST(ViewerLayout, AHallKeepsTheCameraInsideAndWidensTheView) {
@@ -159,6 +227,7 @@ TEST(ViewerLayout, TheAuthorsViewsAndLimitsWin) {
   flags:
     back: {at: [0, 3, 9], look: top}
     side: {look: [1, 2, 0]}
+    top: {direction: bottom_left, length: 2.5}
 )"));
     const Scenes::ViewerPlan& viewer = yard.Viewer();
     EXPECT_EQ(viewer.defaultView.view.eye, Vec3(-10, 3, -10));
@@ -170,6 +239,8 @@ TEST(ViewerLayout, TheAuthorsViewsAndLimitsWin) {
     EXPECT_EQ(viewer.flags[1].view.view.eye, Vec3(0, 3, 9));
     EXPECT_EQ(viewer.flags[1].view.view.target, Vec3(0, 4, 0));
     EXPECT_EQ(viewer.flags[2].view.view.target, Vec3(1, 2, 0));
+    EXPECT_EQ(viewer.flags[3].direction, 3);
+    EXPECT_EQ(viewer.flags[3].length, 2.5f);
     EXPECT_FALSE(Cooker::Blocked(yard.solids, viewer.flags[2].view.view.eye, Vec3(1, 2, 0), Spare));
 }
 
@@ -184,6 +255,8 @@ TEST(ViewerLayout, AMistakeInTheViewerIsShownWhereItIsWritten) {
         {"viewer: {zoom: 2}", "unknown key 'zoom'"},
         {"viewer: {flags: {pump: {at: [0, 1, 0]}}}", "'pump' is not one of the flags at full size"},
         {"viewer: {flags: {top: {from: a}}}", "unknown key 'from'"},
+        {"viewer: {flags: {top: {direction: up}}}", "expected one of"},
+        {"viewer: {flags: {top: {length: 9}}}", "expected a length from 0.4 to 5"},
         {"viewer: {at: nowhere}", "the model of 'yard' has no node 'nowhere'"},
     };
     for (const auto& [viewer, message] : cases) {

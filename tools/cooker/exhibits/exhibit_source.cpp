@@ -51,7 +51,9 @@ FlagSource ReadFlag(const Yaml& yaml) {
 }
 
 ViewSource ReadView(const Yaml& yaml) {
-    return {ReadOptionalPoint(yaml, "at"), ReadOptionalPoint(yaml, "look"), yaml.place};
+    return {.at = ReadOptionalPoint(yaml, "at"),
+            .look = ReadOptionalPoint(yaml, "look"),
+            .place = yaml.place};
 }
 
 /// `[low, high]`, each checked against the limits.
@@ -69,6 +71,9 @@ std::pair<float, float> ReadRange(const Yaml& yaml, float lowest, float highest)
 ViewerSource ReadViewer(const Yaml& yaml, const std::vector<FlagSource>& flags) {
     constexpr float SteepestPitch = 89;
     constexpr float FarthestDistance = 20000;
+    // A label's line, in hundreds of canvas units: long enough to show, short of the screen.
+    constexpr float ShortestLine = 0.4f;
+    constexpr float LongestLine = 5;
     yaml.Allow({"at", "look", "distance", "pitch", "flags"});
     ViewerSource viewer{.defaultView = ReadView(yaml), .place = yaml.place};
     if (const Yaml* distance = yaml.Find("distance")) {
@@ -86,8 +91,20 @@ ViewerSource ReadViewer(const Yaml& yaml, const std::vector<FlagSource>& flags) 
             if (flag == flags.end() || !flag->AtFullSize()) {
                 view.Fail(fmt::format("'{}' is not one of the flags at full size", id));
             }
-            view.Allow({"at", "look"});
-            viewer.flags.emplace_back(id, ReadView(view));
+            view.Allow({"at", "look", "direction", "length"});
+            ViewSource flagView = ReadView(view);
+            if (const Yaml* direction = view.Find("direction")) {
+                flagView.direction =
+                    direction->Choice({"top_right", "top_left", "bottom_right", "bottom_left"});
+            }
+            if (const Yaml* length = view.Find("length")) {
+                flagView.length = length->Number();
+                if (*flagView.length < ShortestLine || *flagView.length > LongestLine) {
+                    length->Fail(
+                        fmt::format("expected a length from {} to {}", ShortestLine, LongestLine));
+                }
+            }
+            viewer.flags.emplace_back(id, std::move(flagView));
         }
     }
     return viewer;

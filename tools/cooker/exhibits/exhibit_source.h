@@ -60,6 +60,10 @@ struct MotionSource {
 struct ViewSource {
     std::optional<PointSource> at;
     std::optional<PointSource> look;
+    /// A flag's label: 0 top right, 1 top left, 2 bottom right, 3 bottom left; and its line's
+    /// length in hundreds of canvas units.
+    std::optional<int> direction;
+    std::optional<float> length;
     Place place;
 };
 

@@ -15,7 +15,7 @@ void LayOutPlan(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit,
     if (exhibit.room) return;
     PlaceFullSizeLabels(plan, exhibit, texts, model, solids);
     LayOutTable(plan, exhibit, texts, museum, model, solids);
-    LayOutViewer(plan, exhibit, model, solids);
+    LayOutViewer(plan, exhibit, texts, model, solids);
 }
 
 }  // namespace Cooker

@@ -6,6 +6,7 @@
 
 #include "cooker/exhibits/place_in_model.h"
 #include "cooker/exhibits/solid_rays.h"
+#include "cooker/exhibits/viewer_labels.h"
 
 namespace Cooker {
 namespace {
@@ -43,9 +44,6 @@ constexpr std::array<float, 4> RaisesTried{0, 10, 20, 30};
 constexpr float SteepestHallPitch = 50;
 constexpr float HallGain = 0.03f;
 constexpr float WidestFieldOfView = 65;
-/// A flag's direction on the screen, as the plan numbers them.
-constexpr int TopRight = 0;
-constexpr int TopLeft = 1;
 /// The box around a round machine frames it with room to spare, so a hall that leaves a little
 /// less distance than the box asks for still frames it.
 constexpr float ShortfallAllowed = 1.2f;
@@ -225,27 +223,11 @@ Scenes::OrbitPlan FlagView(const Scenes::ExhibitPlan& plan, const ViewSource* so
     return orbit;
 }
 
-/// The labels of the left half of the flags, as the default view sees them, go left, and the
-/// others right, so that they spread out from the exhibit both ways.
-void SpreadLabels(Scenes::ViewerPlan& viewer, const std::vector<Scenes::FlagPlan>& flags) {
-    if (flags.empty()) return;
-    const Scenes::ViewPlan& view = viewer.defaultView.view;
-    const Vec3 forward = glm::normalize(view.target - view.eye);
-    const Vec3 right = glm::normalize(glm::cross(Engine::Axis::Up, forward));
-    std::vector<float> across;
-    for (const Scenes::FlagPlan& flag : flags) across.push_back(glm::dot(flag.anchor, right));
-    std::vector<float> sorted = across;
-    std::ranges::sort(sorted);
-    const float middle = sorted[sorted.size() / 2];
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        viewer.flags[i].direction = across[i] < middle ? TopLeft : TopRight;
-    }
-}
-
 }  // namespace
 
 void LayOutViewer(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit,
-                  const Modeller::Model& model, const Modeller::RayScene& solids) {
+                  const std::vector<ExhibitTexts>& texts, const Modeller::Model& model,
+                  const Modeller::RayScene& solids) {
     const Room room = RoomOf(plan);
     plan.viewer.defaultView = DefaultView(plan, exhibit, model, room, plan.viewer.fieldOfView);
     auto anchor = plan.flags.begin();
@@ -255,7 +237,7 @@ void LayOutViewer(Scenes::ExhibitPlan& plan, const ExhibitSource& exhibit,
         const ViewSource* source = given == exhibit.viewer.flags.end() ? nullptr : &given->second;
         flag.view = FlagView(plan, source, (anchor++)->anchor, model, room, solids);
     }
-    SpreadLabels(plan.viewer, plan.flags);
+    LayOutViewerLabels(plan.viewer, plan.flags, texts, exhibit.viewer);
 }
 
 }  // namespace Cooker
