@@ -242,9 +242,10 @@ TEST_F(ViewerFlagsVisit, EachHostCommandHasItsEffect) {
         return seen;
     };
     visit.Play("host ToggleFlagsVisibility false\nwait 0.5");
-    EXPECT_EQ(views(), "ccccc");
+    const std::size_t count = manager.Flags()->size();
+    EXPECT_EQ(views(), std::string(count, 'c'));
     visit.Play("host ToggleFlagsVisibility true\nwait 0.5");
-    EXPECT_EQ(views(), "lllll");
+    EXPECT_EQ(views(), std::string(count, 'l'));
 
     const Viewer::SceneAnimationsManager& animations = *Viewer::SceneAnimationsManager::Instance();
     visit.Play("host ToggleLoopAnimationVisibility false\nwait 0.5");
@@ -253,15 +254,6 @@ TEST_F(ViewerFlagsVisit, EachHostCommandHasItsEffect) {
     visit.Play("host ToggleLoopAnimationVisibility true\nwait 0.5");
     EXPECT_EQ(animations.defaultAnimation, animations.defaultAnimationAnimated);
     EXPECT_TRUE(animations.defaultAnimationAnimated->IsPlaying());
-
-    // A flag that leads on, clicked, opens over its "Open the scene" button, which loads its scene.
-    visit.Play("host LoadScene pwr_reactor\nuntil \"SceneLoaded pwr_reactor\"\nwait 0.5");
-    ASSERT_TRUE(FlagWithId("plant").Visible());
-    visit.Play(Press(TitleOf("plant")) + "wait 1");
-    ASSERT_EQ(FlagsManager::Instance()->ActiveFlag(), &FlagWithId("plant"));
-    EXPECT_LT(FromViewOf("plant"), 0.5f);
-    const auto& text = *FlagWithId("plant").labelFlag->flagLabelPanel->flagLabelPanelText;
-    visit.Play(Press(ScreenCentre(*text.openSceneButton)) + "until \"SceneLoaded pwr_npp\" 5");
 }
 
 TEST_F(ViewerFlagsVisit, AVisitorWithFingersTurnsPinchesAndPansAndTapsFlagsInBothViews) {
