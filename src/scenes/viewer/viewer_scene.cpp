@@ -20,8 +20,9 @@ namespace {
 
 using namespace Engine;
 
-/// Metres that a flag's point stands off its anchor toward its view, so that the surface that it
-/// is anchored on, one collider with the rest of the model, does not hide it.
+/// Metres that a flag's point stands off the first surface of the collision on the line from its
+/// view to its anchor, so that neither the surface that it is anchored on nor a housing around its
+/// part, one collider with the rest of the model, hides it from there.
 constexpr float FlagLift = 0.3f;
 
 void AddModel(Object& root, const ViewerFiles& files) {
@@ -44,15 +45,24 @@ Viewer::CameraTarget& AddCameraTarget(Object& parent, std::string name, const Or
     return target;
 }
 
-void AddFlagPoints(Object& root, const ExhibitPlan& plan, Object& targets) {
+/// Where a flag's point stands: on the line from its view to its anchor, so that from its view it
+/// lies over its part on the screen, but just before the collision that the line meets first.
+Vec3 FlagPointPlace(Vec3 eye, Vec3 anchor, const CollisionMesh& collision) {
+    const float length = glm::distance(eye, anchor);
+    if (length <= 0) return anchor;
+    const Vec3 forward = (anchor - eye) / length;
+    const auto hit = collision.Cast(Mat4{1}, {.ray = {eye, forward}, .maxDistance = length});
+    const float reach = hit ? std::min(hit->distance, length) : length;
+    return eye + forward * std::max(reach - FlagLift, reach / 2);
+}
+
+void AddFlagPoints(Object& root, const ExhibitPlan& plan, const CollisionMesh& collision,
+                   Object& targets) {
     Object& points = root.AddChild("Flag Points");
     for (std::size_t i = 0; i < plan.viewer.flags.size(); ++i) {
         const ViewerFlagPlan& flag = plan.viewer.flags[i];
         Object& object = points.AddChild(flag.id);
-        const Vec3 anchor = plan.flags[i].anchor;
-        const Vec3 toward = flag.view.view.eye - anchor;
-        const float lift = std::min(FlagLift, glm::length(toward) / 2);
-        object.SetPosition(lift > 0 ? anchor + glm::normalize(toward) * lift : anchor);
+        object.SetPosition(FlagPointPlace(flag.view.view.eye, plan.flags[i].anchor, collision));
         auto& point = object.AddComponent<Viewer::FlagPoint>();
         point.flagId = flag.id;
         point.direction = static_cast<Viewer::FlagDirection>(flag.direction);
@@ -89,7 +99,7 @@ void BuildViewerScene(Object& root, const ViewerFiles& files) {
     root.AddChild("Scene Data").AddComponent<Viewer::SceneData>();
     Object& targets = root.AddChild("Camera Targets");
     AddCameraTarget(targets, "Default", plan.viewer.defaultView).sceneDefault = true;
-    AddFlagPoints(root, plan, targets);
+    AddFlagPoints(root, plan, *files.collision, targets);
     AddCamera(root, plan.viewer);
     AddViewerAnimations(root, *root.FindChild(plan.label), plan);
     AddViewerSubtitles(root);

@@ -22,8 +22,8 @@ inline constexpr const char* ColliderModelLayer = "Collider Model";
 
 /// An exhibit in the mouse and touch viewer: its full-size model under its light and sky, its
 /// collision on the layer "Collider Model", the scene's data, a camera target for the default
-/// view and one for each flag, a flag point at each flag's anchor, the scene camera with its
-/// orbit and flights, and the flags on a screen canvas over the view.
+/// view and one for each flag, a flag point in front of each flag's anchor, the scene camera with
+/// its orbit and flights, and the flags on a screen canvas over the view.
 void BuildViewerScene(Engine::Object& root, const ViewerFiles& files);
 
 }  // namespace Scenes
