@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "game/core/frame_rate_window.h"
 
 namespace Game {
 
@@ -11,17 +12,14 @@ class FpsCounter final : public Engine::Component {
 public:
     float updateInterval = 0.5f;  ///< Seconds of game time.
 
-    int CurrentFps() const { return currentFps; }
+    int CurrentFps() const { return window.CurrentFps(); }
 
 private:
     void Start() override;
     void Update() override;
 
     Engine::Ref<Engine::Label> fpsText;
-    float accum = 0;
-    int frames = 0;
-    float timeleft = 0;
-    int currentFps = 0;
+    FrameRateWindow window;
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/ref.h"
+#include "game/core/frame_rate_window.h"
 #include "game/devel/devel_menu_view_panel.h"
 
 namespace Engine {
@@ -35,7 +36,7 @@ public:
     std::vector<Engine::Ref<Engine::Object>> minusPlusButtons;
     float updateInterval = 0.5f;  ///< Seconds of game time over which the rate is averaged.
 
-    int CurrentFps() const { return currentFps; }
+    int CurrentFps() const { return window.CurrentFps(); }
 
     void PlornPlus();
     void PlornMinus();
@@ -48,14 +49,11 @@ public:
     void CalculateFps();
 
 private:
-    void Awake() override { timeleft = updateInterval; }
+    void Awake() override { window.Begin(updateInterval); }
     void OnEnable() override { UpdateView(); }
     void Update() override;
 
-    float accum = 0;
-    int frames = 0;
-    float timeleft = 0;
-    int currentFps = 0;
+    FrameRateWindow window;
 };
 
 }  // namespace Game

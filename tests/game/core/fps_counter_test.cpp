@@ -1,5 +1,7 @@
 #include "game/core/fps_counter.h"
 
+#include <utility>
+
 #include "engine/system/time.h"
 #include "game/core/render_controller.h"
 #include "support/world_test.h"
@@ -46,6 +48,13 @@ TEST_F(FrameRates, TheMeanRateRoundsToEvenAndTheScaleShowsTwoDecimals) {
     controller.SetRenderViewportScale(0.757f);
     Step();
     EXPECT_EQ(Text(), "74 / 0.76") << "the scale follows every frame, the rate its interval";
+
+    // Halves round up, also where the float lies just short of the half or exactly on it.
+    for (const auto& [scale, shown] : {std::pair{0.125f, "74 / 0.13"}, {0.815f, "74 / 0.82"}}) {
+        controller.SetRenderViewportScale(scale);
+        Step();
+        EXPECT_EQ(Text(), shown) << scale;
+    }
 }
 
 TEST_F(FrameRates, FramesOfNoTimeAreLeftOut) {
