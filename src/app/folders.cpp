@@ -10,8 +10,10 @@ fs::path ContentFolder(const Options& options) {
     fs::path folder = options.contentFolder;
     if (folder.empty()) {
         const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-        const fs::path installed = programFolder.parent_path() / "share/orvanta/content";
-        folder = fs::is_directory(installed) ? installed : programFolder / "content";
+        // A build's own cooking comes first, so that a tree installed above it never shadows it.
+        const fs::path beside = programFolder / "content";
+        folder = fs::is_directory(beside) ? beside
+                                          : programFolder.parent_path() / "share/orvanta/content";
     }
     if (!fs::is_directory(folder)) {
         throw std::runtime_error("there is no content folder at " + folder.string());

@@ -4,7 +4,8 @@
 
 namespace Orvanta {
 
-/// The given one, or the one beside the program or in its installed tree. Throws if it is missing.
+/// The given one, else the one beside the program, else the one in its installed tree (in
+/// ../share/orvanta/content from the program). Throws if it is missing.
 std::filesystem::path ContentFolder(const Options& options);
 
 /// The given one, or "orvanta" in the user's data folder.
