@@ -1,18 +1,16 @@
 #include "scenes/devel/devel_menu_old.h"
 
-#include "engine/interaction/pointable_canvas.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/devel/devel_menu_old.h"
+#include "scenes/menus/menu_looks.h"
 
 namespace Scenes {
 namespace {
 
 using namespace Engine;
 
-constexpr float MetresPerUnit = 0.001f;
 constexpr Vec2 PanelSize{560, 760};
 constexpr float Margin = 40;
 constexpr Vec2 ButtonSize{480, 96};
@@ -62,14 +60,8 @@ void BuildDevelMenuOld(Object& panel, const std::string& productSite) {
     auto& menu = panel.AddComponent<Game::DevelMenuOld>();
     menu.productSite = productSite;
 
-    Object& canvas = panel.AddChild("Canvas");
+    Object& canvas = MenuLooks::AddPointableCanvas(panel, "Canvas", PanelSize);
     menu.content = canvas;
-    canvas.SetLocalScale(MetresPerUnit);
-    canvas.AddComponent<Canvas>();
-    RectOf(canvas).SetSizeDelta(PanelSize);
-    Object& surface = canvas.AddChild("Surface");
-    surface.SetLocalScale({PanelSize, 1});
-    MakeCanvasPointable(canvas, surface);
 
     Object& backing = canvas.AddChild("Backing");
     RectOf(backing).Stretch();

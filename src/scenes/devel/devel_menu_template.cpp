@@ -1,9 +1,7 @@
 #include "scenes/devel/devel_menu_template.h"
 
 #include "engine/assets/catalogue.h"
-#include "engine/interaction/pointable_canvas.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/devel/devel_menu.h"
@@ -22,7 +20,6 @@ using namespace Engine;
 using namespace MenuLooks;
 
 // In millimetres of canvas, as the scene menu.
-constexpr float MetresPerUnit = 0.001f;
 constexpr Vec2 PanelSize{520, 380};
 constexpr float Padding = 14, Rounding = 24;
 constexpr float HeaderHeight = 40, HeadingSize = 22, VersionSize = 14, VersionWidth = 200;
@@ -75,14 +72,8 @@ void BuildDevelMenu(Object& root, int httpPort) {
     // Made once a run with the menu; it keeps itself across scenes, off until its page starts it.
     root.AddChild("HTTP Server").AddComponent<Game::Networking::SimpleHttpServer>().port = httpPort;
 
-    Object& canvas = root.AddChild("Content");
+    Object& canvas = AddPointableCanvas(root, "Content", PanelSize);
     inGameMenu.content = canvas;
-    canvas.SetLocalScale(MetresPerUnit);
-    canvas.AddComponent<Canvas>();
-    RectOf(canvas).SetSizeDelta(PanelSize);
-    Object& surface = canvas.AddChild("Surface");
-    surface.SetLocalScale({PanelSize, 1});
-    MakeCanvasPointable(canvas, surface);
     auto& backing = canvas.AddComponent<Image>();
     backing.SetSprite(Sprite::Disc());
     backing.SetCornerSize(Rounding);

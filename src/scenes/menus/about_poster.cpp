@@ -1,21 +1,19 @@
 #include "scenes/menus/about_poster.h"
 
-#include "engine/interaction/pointable_canvas.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/localization/localized_text.h"
 #include "game/menus/gallery_about_poster_menu.h"
 #include "game/player/enable_controller_ray_interactors.h"
+#include "scenes/menus/menu_looks.h"
 
 namespace Scenes {
 namespace {
 
 using namespace Engine;
 
-constexpr float MetresPerUnit = 0.001f;
 constexpr Vec2 PosterSize{760, 980};
 constexpr float Margin = 60;
 constexpr Vec2 ButtonSize{620, 110};
@@ -76,13 +74,7 @@ void BuildAboutPoster(Object& poster, const std::string& productSite,
     menu.productSite = productSite;
     menu.makerSite = makerSite;
 
-    Object& canvas = poster.AddChild("Canvas");
-    canvas.SetLocalScale(MetresPerUnit);
-    canvas.AddComponent<Canvas>();
-    RectOf(canvas).SetSizeDelta(PosterSize);
-    Object& surface = canvas.AddChild("Surface");
-    surface.SetLocalScale({PosterSize, 1});
-    MakeCanvasPointable(canvas, surface);
+    Object& canvas = MenuLooks::AddPointableCanvas(poster, "Canvas", PosterSize);
 
     Object& backing = canvas.AddChild("Backing");
     RectOf(backing).Stretch();

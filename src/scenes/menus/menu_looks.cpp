@@ -3,7 +3,9 @@
 #include "engine/assets/catalogue.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/interaction/audio_trigger.h"
+#include "engine/interaction/pointable_canvas.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/localization/localized_text.h"
@@ -13,6 +15,18 @@
 namespace Scenes::MenuLooks {
 
 using namespace Engine;
+
+Object& AddPointableCanvas(Object& parent, const std::string& name, Vec2 size) {
+    constexpr float MetresPerUnit = 0.001f;
+    Object& canvas = parent.AddChild(name);
+    canvas.SetLocalScale(MetresPerUnit);
+    canvas.AddComponent<Canvas>();
+    RectOf(canvas).SetSizeDelta(size);
+    Object& surface = canvas.AddChild("Surface");
+    surface.SetLocalScale({size, 1});
+    MakeCanvasPointable(canvas, surface);
+    return canvas;
+}
 
 void AddMenuSounds(Object& root, Game::InGameMenu& menu) {
     const auto click = LoadAsset<AudioClip>("sounds/click.mp3");

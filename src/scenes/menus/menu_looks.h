@@ -26,6 +26,10 @@ inline constexpr Engine::Color AccentHovered = Engine::Color::FromHex(0x0E93BA);
 inline constexpr Engine::Color Tile = Engine::Color::FromBytes(255, 255, 255, 28);
 inline constexpr Engine::Color TileHovered = Engine::Color::FromBytes(255, 255, 255, 64);
 
+/// A canvas of `size` units, a millimetre each, that rays and fingers work.
+Engine::Object& AddPointableCanvas(Engine::Object& parent, const std::string& name,
+                                   Engine::Vec2 size);
+
 /// The interface's click as the menu's opening and closing sound; none if it is not cooked.
 void AddMenuSounds(Engine::Object& root, Game::InGameMenu& menu);
 

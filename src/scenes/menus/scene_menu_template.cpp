@@ -1,9 +1,7 @@
 #include "scenes/menus/scene_menu_template.h"
 
 #include "engine/assets/catalogue.h"
-#include "engine/interaction/pointable_canvas.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
@@ -27,7 +25,6 @@ using namespace MenuLooks;
 
 // In millimetres of canvas. From the 0.6 m at which the menu opens, the smallest text's capitals
 // stand about 1 degree tall.
-constexpr float MetresPerUnit = 0.001f;
 constexpr Vec2 PanelSize{580, 400};
 constexpr float Padding = 14, Rounding = 24;
 constexpr float HeaderHeight = 44, HeadingSize = 22;
@@ -102,14 +99,8 @@ void BuildSceneMenu(Object& root) {
     root.AddComponent<Game::SceneMenuActivator>();
     MenuLooks::AddMenuSounds(root, inGameMenu);
 
-    Object& canvas = root.AddChild("Content");
+    Object& canvas = AddPointableCanvas(root, "Content", PanelSize);
     inGameMenu.content = canvas;
-    canvas.SetLocalScale(MetresPerUnit);
-    canvas.AddComponent<Canvas>();
-    RectOf(canvas).SetSizeDelta(PanelSize);
-    Object& surface = canvas.AddChild("Surface");
-    surface.SetLocalScale({PanelSize, 1});
-    MakeCanvasPointable(canvas, surface);
     auto& backing = canvas.AddComponent<Image>();
     backing.SetSprite(Sprite::Disc());
     backing.SetCornerSize(Rounding);
