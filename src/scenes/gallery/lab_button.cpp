@@ -1,9 +1,7 @@
 #include "scenes/gallery/lab_button.h"
 
-#include "engine/interaction/pointable_canvas.h"
 #include "engine/system/log.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/gallery/gallery_room.h"
 #include "scenes/exhibits/planned_flags.h"
@@ -14,7 +12,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr float MetresPerUnit = 0.001f;
 constexpr Vec2 PlaqueSize{170, 64};
 /// From the poster's centre: beside its lower right corner as a visitor sees it, clear of the
 /// rail below.
@@ -39,13 +36,7 @@ void AddLabButton(Object& root, Object& hall, const Game::GalleryRoom& room) {
     plaque.SetWorldPose(poster->WorldPose());
     plaque.SetPosition(poster->WorldPose().position + poster->Rotation() * BesidePoster);
 
-    Object& canvas = plaque.AddChild("Canvas");
-    canvas.SetLocalScale(MetresPerUnit);
-    canvas.AddComponent<Canvas>();
-    RectOf(canvas).SetSizeDelta(PlaqueSize);
-    Object& surface = canvas.AddChild("Surface");
-    surface.SetLocalScale({PlaqueSize, 1});
-    MakeCanvasPointable(canvas, surface);
+    Object& canvas = MenuLooks::AddPointableCanvas(plaque, "Canvas", PlaqueSize);
 
     Button& button = MenuLooks::AddButton(canvas, "Lab Button", "", Quiet);
     RectOf(button).Stretch();

@@ -1,8 +1,6 @@
 #include "scenes/lab/lab_panel.h"
 
-#include "engine/interaction/pointable_canvas.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "scenes/menus/menu_looks.h"
@@ -13,19 +11,12 @@ using namespace Engine;
 
 namespace {
 
-constexpr float MetresPerUnit = 0.001f;
 constexpr float Rounding = 24;
 
 }  // namespace
 
 Object& Build(Object& parent, const std::string& title, Vec2 size) {
-    Object& canvas = parent.AddChild("Canvas");
-    canvas.SetLocalScale(MetresPerUnit);
-    canvas.AddComponent<Canvas>();
-    RectOf(canvas).SetSizeDelta(size);
-    Object& surface = canvas.AddChild("Surface");
-    surface.SetLocalScale({size, 1});
-    MakeCanvasPointable(canvas, surface);
+    Object& canvas = MenuLooks::AddPointableCanvas(parent, "Canvas", size);
 
     Object& backing = canvas.AddChild("Backing");
     RectOf(backing).Stretch();
