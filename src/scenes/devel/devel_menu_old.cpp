@@ -63,13 +63,7 @@ void BuildDevelMenuOld(Object& panel, const std::string& productSite) {
     Object& canvas = MenuLooks::AddPointableCanvas(panel, "Canvas", PanelSize);
     menu.content = canvas;
 
-    Object& backing = canvas.AddChild("Backing");
-    RectOf(backing).Stretch();
-    auto& image = backing.AddComponent<Image>();
-    image.SetSprite(Sprite::Disc());
-    image.SetCornerSize(Rounding);
-    image.SetColor(Backing);
-    image.raycastTarget = false;
+    MenuLooks::AddBacking(canvas, Rounding, Backing);
 
     using Menu = Game::DevelMenuOld;
     menu.fpsText = AddButton(canvas, "Fps", 0, "", menu, &Menu::ToggleFps);

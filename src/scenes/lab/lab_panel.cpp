@@ -1,7 +1,6 @@
 #include "scenes/lab/lab_panel.h"
 
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "scenes/menus/menu_looks.h"
 
@@ -18,13 +17,7 @@ constexpr float Rounding = 24;
 Object& Build(Object& parent, const std::string& title, Vec2 size) {
     Object& canvas = MenuLooks::AddPointableCanvas(parent, "Canvas", size);
 
-    Object& backing = canvas.AddChild("Backing");
-    RectOf(backing).Stretch();
-    auto& image = backing.AddComponent<Image>();
-    image.SetSprite(Sprite::Disc());
-    image.SetCornerSize(Rounding);
-    image.SetColor(MenuLooks::Panel);
-    image.raycastTarget = false;
+    MenuLooks::AddBacking(canvas, Rounding, MenuLooks::Panel);
 
     Label& heading =
         AddText(canvas, "Title", title, Margin, {size.x - 2 * Margin, TitleSize * 1.3f}, TitleSize);

@@ -2,11 +2,11 @@
 
 #include "engine/input/window.h"
 #include "engine/render/camera.h"
-#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/debug_panel.h"
 #include "game/core/fps_counter.h"
 #include "game/core/smooth_camera.h"
+#include "scenes/menus/menu_looks.h"
 
 namespace Scenes {
 namespace {
@@ -36,13 +36,7 @@ void BuildFrameRatePanel(Object& object) {
     RectOf(root).SetSizeDelta(PanelSize);
     panel.canvas = canvas;
 
-    Object& backing = root.AddChild("Backing");
-    RectOf(backing).Stretch();
-    auto& image = backing.AddComponent<Image>();
-    image.SetSprite(Sprite::Disc());
-    image.SetCornerSize(Rounding);
-    image.SetColor(Backing);
-    image.raycastTarget = false;
+    MenuLooks::AddBacking(root, Rounding, Backing);
 
     Object& rate = root.AddChild("Rate");
     RectOf(rate).Stretch();

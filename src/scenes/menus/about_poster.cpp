@@ -76,13 +76,7 @@ void BuildAboutPoster(Object& poster, const std::string& productSite,
 
     Object& canvas = MenuLooks::AddPointableCanvas(poster, "Canvas", PosterSize);
 
-    Object& backing = canvas.AddChild("Backing");
-    RectOf(backing).Stretch();
-    auto& image = backing.AddComponent<Image>();
-    image.SetSprite(Sprite::Disc());
-    image.SetCornerSize(Rounding);
-    image.SetColor(Paper);
-    image.raycastTarget = false;
+    MenuLooks::AddBacking(canvas, Rounding, Paper);
 
     Label& title = AddText(canvas, "Title", "Poster.Title", TitleSize);
     title.SetBold(true);

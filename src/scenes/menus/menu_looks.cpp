@@ -28,6 +28,16 @@ Object& AddPointableCanvas(Object& parent, const std::string& name, Vec2 size) {
     return canvas;
 }
 
+void AddBacking(Object& canvas, float rounding, Color color) {
+    Object& backing = canvas.AddChild("Backing");
+    RectOf(backing).Stretch();
+    auto& image = backing.AddComponent<Image>();
+    image.SetSprite(Sprite::Disc());
+    image.SetCornerSize(rounding);
+    image.SetColor(color);
+    image.raycastTarget = false;
+}
+
 void AddMenuSounds(Object& root, Game::InGameMenu& menu) {
     const auto click = LoadAsset<AudioClip>("sounds/click.mp3");
     if (!click) return;

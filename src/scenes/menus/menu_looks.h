@@ -30,6 +30,10 @@ inline constexpr Engine::Color TileHovered = Engine::Color::FromBytes(255, 255, 
 Engine::Object& AddPointableCanvas(Engine::Object& parent, const std::string& name,
                                    Engine::Vec2 size);
 
+/// A fill with round corners over the whole of `canvas`, behind what is added to it after, that
+/// pointers pass through.
+void AddBacking(Engine::Object& canvas, float rounding, Engine::Color color);
+
 /// The interface's click as the menu's opening and closing sound; none if it is not cooked.
 void AddMenuSounds(Engine::Object& root, Game::InGameMenu& menu);
 

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/tutorial/robot_video_player.h"
+#include "scenes/menus/menu_looks.h"
 
 namespace Scenes {
 namespace {
@@ -33,13 +34,7 @@ void BuildRobotVideoPanel(Object& panel) {
     canvas.AddComponent<Canvas>();
     RectOf(canvas).SetSizeDelta(size);
 
-    Object& backing = canvas.AddChild("Backing");
-    RectOf(backing).Stretch();
-    auto& frame = backing.AddComponent<Image>();
-    frame.SetSprite(Sprite::Disc());
-    frame.SetCornerSize(Rounding);
-    frame.SetColor(Frame);
-    frame.raycastTarget = false;
+    MenuLooks::AddBacking(canvas, Rounding, Frame);
 
     Object& picture = canvas.AddChild("Picture");
     RectOf(picture).Place(Anchor::Center, {0, 0}, PictureSize);
