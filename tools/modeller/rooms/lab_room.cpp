@@ -4,6 +4,7 @@
 
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
+#include "modeller/kit/wall_block.h"
 #include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
 
@@ -31,32 +32,12 @@ constexpr Material Frame = Paint(0x46525d);
 constexpr Material Laminate = Matte(0xe2ddd2);
 constexpr Material BoardGrey = Matte(0x5a6670);
 
-/// A block of plain wall, `size` standing on `base` (the middle of its bottom), built of panels no
-/// more than half a metre across, so that the shade baked on it follows what stands nearby and does
-/// not streak across one long face.
-Model WallBlock(Vec3 size, Vec3 base) {
-    constexpr float Panel = 0.5f;
-    const int across = std::max(1, static_cast<int>(std::ceil(size.x / Panel)));
-    const int up = std::max(1, static_cast<int>(std::ceil(size.y / Panel)));
-    const float width = size.x / static_cast<float>(across);
-    const float height = size.y / static_cast<float>(up);
-    Model block;
-    for (int i = 0; i < across; ++i) {
-        for (int j = 0; j < up; ++j) {
-            block += Box({width, height, size.z}, WallWhite, 0)
-                         .At(base.x - size.x / 2 + width * (static_cast<float>(i) + 0.5f),
-                             base.y + height * static_cast<float>(j), base.z);
-        }
-    }
-    return block;
-}
-
 /// A wall along x, centred, its inner face on z = 0 with the room on the -z side, with a painted
 /// band to hip height and a dark skirting.
 Model Wall(float length) {
     const float body = length + 2 * WallThickness;
     Model wall = WallBlock({body, Ceiling + FloorThickness + Embed, WallThickness},
-                           {0, -FloorThickness, WallThickness / 2});
+                           {0, -FloorThickness, WallThickness / 2}, WallWhite);
     wall += Box({length, DadoTop, 0.01f}, Dado).At(0, 0, -0.005f);
     wall += Box({length, 0.1f + Embed, 0.02f}, Skirting).At(0, -Embed, -0.01f);
     return wall;

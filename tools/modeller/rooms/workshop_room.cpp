@@ -6,6 +6,7 @@
 #include "modeller/kit/arrays.h"
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
+#include "modeller/kit/wall_block.h"
 #include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
 #include "modeller/rooms/workshop_layout.h"
@@ -31,40 +32,20 @@ constexpr Material Frame = Paint(0x4c5a66);
 constexpr Material CabinetRed = Paint(0xc0392b);
 constexpr Material Pegboard = Matte(0xd8c8a8);
 
-/// A block of plain wall, `size` standing on `base` (the middle of its bottom), built of panels no
-/// more than half a metre across, so that the shade baked on it follows the sills and corners
-/// nearby and does not streak across one long face.
-Model WallBlock(Vec3 size, Vec3 base) {
-    constexpr float Panel = 0.5f;
-    const int across = std::max(1, static_cast<int>(std::ceil(size.x / Panel)));
-    const int up = std::max(1, static_cast<int>(std::ceil(size.y / Panel)));
-    const float width = size.x / static_cast<float>(across);
-    const float height = size.y / static_cast<float>(up);
-    Model block;
-    for (int i = 0; i < across; ++i) {
-        for (int j = 0; j < up; ++j) {
-            block += Box({width, height, size.z}, WallWhite, 0)
-                         .At(base.x - size.x / 2 + width * (static_cast<float>(i) + 0.5f),
-                             base.y + height * static_cast<float>(j), base.z);
-        }
-    }
-    return block;
-}
-
 /// A wall along x, centred, its inner face on z = 0 with the room on the -z side, with a row of
 /// tall windows that light the benches.
 Model Wall(float length, int windows) {
     constexpr float Sill = 1.5f, Head = 3.6f, Width = 1.8f;
     const float body = length + 2 * WallThickness, middle = WallThickness / 2;
-    Model wall =
-        WallBlock({body, Sill + FloorThickness, WallThickness}, {0, -FloorThickness, middle});
-    wall += WallBlock({body, Ceiling - Head + Embed, WallThickness}, {0, Head, middle});
+    Model wall = WallBlock({body, Sill + FloorThickness, WallThickness},
+                           {0, -FloorThickness, middle}, WallWhite);
+    wall += WallBlock({body, Ceiling - Head + Embed, WallThickness}, {0, Head, middle}, WallWhite);
     const float step = length / static_cast<float>(windows);
     float pierStart = -body / 2;
     for (int i = 0; i < windows; ++i) {
         const float center = -length / 2 + (static_cast<float>(i) + 0.5f) * step;
         wall += WallBlock({center - Width / 2 - pierStart, Head - Sill, WallThickness},
-                          {(pierStart + center - Width / 2) / 2, Sill, middle});
+                          {(pierStart + center - Width / 2) / 2, Sill, middle}, WallWhite);
         pierStart = center + Width / 2;
         wall += Box({Width + 2 * Embed, Head - Sill + 2 * Embed, 0.02f}, Glass)
                     .At(center, Sill - Embed, middle);
@@ -73,7 +54,7 @@ Model Wall(float length, int windows) {
         wall += Box({Width + 0.1f, 0.06f, 0.12f}, Frame).At(center, Sill - 0.06f, -0.05f);
     }
     wall += WallBlock({body / 2 - pierStart, Head - Sill, WallThickness},
-                      {(pierStart + body / 2) / 2, Sill, middle});
+                      {(pierStart + body / 2) / 2, Sill, middle}, WallWhite);
     // A painted band to hip height, which takes the knocks of a workshop, and a dark skirting.
     wall += Box({length, DadoTop, 0.01f}, Dado).At(0, 0, -0.005f);
     wall += Box({length, 0.12f + Embed, 0.02f}, Skirting).At(0, -Embed, -0.01f);
