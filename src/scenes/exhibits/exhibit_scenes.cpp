@@ -1,12 +1,9 @@
 #include "scenes/exhibits/exhibit_scenes.h"
 
-#include "engine/navigation/nav_mesh.h"
-#include "engine/physics/collision_mesh.h"
 #include "engine/render/model.h"
 #include "game/flags/robot_audio_address.h"
 #include "scenes/exhibits/plant_scene.h"
 #include "scenes/exhibits/table_scene.h"
-#include "scenes/menus/scene_menu_locations.h"
 
 namespace Scenes {
 namespace {
@@ -26,13 +23,8 @@ SceneSource TableSource(const std::string& label) {
 SceneSource PlantSource(const std::string& label, const std::string& gallerySceneName,
                         const std::string& locale) {
     return [label, gallerySceneName, locale](AssetStore& store) -> Recipe {
-        PlantFiles files{.plan = store.Get<ExhibitPlan>(PlanAddress(label))};
-        files.model = store.Get<Model>(files.plan->model);
-        files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
-        files.navigation = store.Get<NavMesh>(files.plan->navigation);
-        files.robot = RobotFiles::Read(store);
-        files.locationPictures = ReadLocationPictures(store, *files.plan);
-        if (const auto remark = Game::RobotAudioAddress(locale, files.plan->remarkSpeechId)) {
+        PlantFiles files{.level = LevelFiles::Read(store, PlanAddress(label))};
+        if (const auto remark = Game::RobotAudioAddress(locale, files.level.plan->remarkSpeechId)) {
             files.remark = store.Get<AudioClip>(*remark);
         }
         return [files, gallerySceneName](Object& root) {

@@ -3,23 +3,13 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/navigation/nav_mesh.h"
-#include "engine/physics/collision_mesh.h"
-#include "engine/render/model.h"
-#include "engine/ui/sprite.h"
-#include "scenes/exhibits/exhibit_plan.h"
-#include "scenes/robot/robot_files.h"
+#include "scenes/exhibits/level_files.h"
 
 namespace Scenes {
 
 /// What a plant's full-size scene is made of, read on a worker before it is built.
 struct PlantFiles {
-    std::shared_ptr<const ExhibitPlan> plan;
-    std::shared_ptr<const Engine::Model> model;
-    std::shared_ptr<const Engine::CollisionMesh> collision;
-    std::shared_ptr<const Engine::NavMesh> navigation;
-    RobotFiles robot;
-    std::vector<Engine::SpritePtr> locationPictures;  ///< In the order of the plan's locations.
+    LevelFiles level;
     std::shared_ptr<Engine::AudioClip> remark;  ///< In the edition's locale, for a level script.
 };
 

@@ -1,27 +1,19 @@
 #include "scenes/gallery/gallery_room_scene.h"
 
-#include "engine/navigation/nav_mesh.h"
-#include "engine/navigation/navigation.h"
-#include "engine/physics/collision_mesh.h"
-#include "engine/physics/mesh_collider.h"
 #include "engine/render/lighting.h"
 #include "engine/system/log.h"
 #include "game/core/app_scene.h"
 #include "game/flags/flags3d_managers_distance_switcher.h"
 #include "game/gallery/gallery_room.h"
 #include "game/level/location_target.h"
-#include "game/level/player_teleport_detector.h"
 #include "game/robot/robot_location.h"
 #include "game/tutorial/gallery_room_tutorial_activator.h"
-#include "scenes/exhibits/exhibit_plan.h"
+#include "scenes/exhibits/level_files.h"
 #include "scenes/exhibits/planned_flags.h"
 #include "scenes/gallery/gallery_table_stand.h"
 #include "scenes/gallery/lab_button.h"
 #include "scenes/gallery/workshop_door.h"
 #include "scenes/menus/about_poster.h"
-#include "scenes/menus/scene_menu_locations.h"
-#include "scenes/robot/robot_files.h"
-#include "scenes/robot/robot_spawn_point.h"
 #include "scenes/tutorial/gallery_tutorial.h"
 
 namespace Scenes {
@@ -36,14 +28,9 @@ constexpr const char* TableTop = "props/gallery_table_top.glb";
 constexpr float RoofDepth = 1.0f;
 
 struct RoomFiles {
-    std::shared_ptr<const ExhibitPlan> plan;
-    std::shared_ptr<const Model> model;
-    std::shared_ptr<const CollisionMesh> collision;
-    std::shared_ptr<const NavMesh> navigation;
+    LevelFiles level;
     TableLooks table;
     std::vector<std::vector<SpritePtr>> icons;  ///< For each table, for each of its exhibits.
-    RobotFiles robot;
-    std::vector<SpritePtr> locationPictures;
     TutorialFiles tutorial;
 };
 
@@ -59,13 +46,8 @@ SpritePtr IconOf(AssetStore& store, const std::string& label) {
 }
 
 RoomFiles ReadFiles(AssetStore& store, const GalleryPlan& gallery, const std::string& locale) {
-    RoomFiles files{.plan = store.Get<ExhibitPlan>(PlanAddress)};
-    files.model = store.Get<Model>(files.plan->model);
-    files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
-    files.navigation = store.Get<NavMesh>(files.plan->navigation);
+    RoomFiles files{.level = LevelFiles::Read(store, PlanAddress)};
     files.table = {store.Get<Model>(TableBase), store.Get<Model>(TableTop)};
-    files.robot = RobotFiles::Read(store);
-    files.locationPictures = ReadLocationPictures(store, *files.plan);
     files.tutorial = ReadGalleryTutorialFiles(store, locale);
     for (const GalleryTablePlan& table : gallery.tables) {
         auto& icons = files.icons.emplace_back();
@@ -91,22 +73,17 @@ void AddTables(Object& root, Object& hall, const GalleryPlan& gallery, const Roo
 
 void BuildRoom(Object& root, const RoomFiles& files, const GalleryPlan& gallery,
                const Edition& edition) {
-    const ExhibitPlan& plan = *files.plan;
+    const ExhibitPlan& plan = *files.level.plan;
     root.AddChild("AppScene").AddComponent<Game::AppScene>();
     root.AddChild("Lighting").AddComponent<Lighting>().environment =
         Environment::Indoors(plan.wholeBounds, plan.wholeBounds.max.y - RoofDepth);
 
-    Object& hall = root.AddChild("Hall");
-    files.model->Place(hall);
-    Object& solid = root.AddChild("Collision");
-    solid.SetLayer(Layer::Named("Solid"));
-    solid.AddComponent<MeshCollider>().mesh = files.collision;
-    solid.AddComponent<NavMeshSurface>().mesh = files.navigation;
+    Object& hall = AddLevelModel(root, files.level, "Hall");
 
     Object& controller = root.AddChild("Gallery Room");
     auto& room = controller.AddComponent<Game::GalleryRoom>();
     controller.AddComponent<Game::FLags3DManagersDistanceSwitcher>();
-    room.locationTargets = AddLocations(root, plan, files.locationPictures);
+    room.locationTargets = AddLevelWays(root, files.level);
     AddTables(root, hall, gallery, files, room);
 
     if (const Object* place = FindBelow(hall, "about_poster")) {
@@ -116,9 +93,6 @@ void BuildRoom(Object& root, const RoomFiles& files, const GalleryPlan& gallery,
     }
     AddLabButton(root, hall, room);
     AddWorkshopDoor(root, hall);
-    root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
-
-    AddRobotSpawnPoint(root, plan.robot);
     if (!plan.locations.empty()) {
         // The robot greets the visitor at the tour's spot before the first video tutorial too.
         Robot::RobotLocation& greeting =

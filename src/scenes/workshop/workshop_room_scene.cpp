@@ -1,20 +1,11 @@
 #include "scenes/workshop/workshop_room_scene.h"
 
-#include "engine/navigation/nav_mesh.h"
-#include "engine/navigation/navigation.h"
-#include "engine/physics/collision_mesh.h"
-#include "engine/physics/mesh_collider.h"
 #include "engine/render/lighting.h"
 #include "engine/system/log.h"
 #include "game/core/app_scene.h"
 #include "game/level/location_target.h"
-#include "game/level/player_teleport_detector.h"
-#include "scenes/exhibits/exhibit_plan.h"
+#include "scenes/exhibits/level_files.h"
 #include "scenes/exhibits/planned_flags.h"
-#include "scenes/exhibits/way_back.h"
-#include "scenes/menus/scene_menu_locations.h"
-#include "scenes/robot/robot_files.h"
-#include "scenes/robot/robot_spawn_point.h"
 #include "scenes/workshop/assembly_bay.h"
 #include "scenes/workshop/running_machine_scene.h"
 #include "scenes/workshop/test_stand.h"
@@ -31,12 +22,7 @@ constexpr const char* TestHoodAddress = "props/workshop_test_hood.glb";
 constexpr float CeilingDepth = 0.3f;
 
 struct RoomFiles {
-    std::shared_ptr<const ExhibitPlan> plan;
-    std::shared_ptr<const Model> model;
-    std::shared_ptr<const CollisionMesh> collision;
-    std::shared_ptr<const NavMesh> navigation;
-    RobotFiles robot;
-    std::vector<SpritePtr> locationPictures;  ///< In the order of the plan's locations.
+    LevelFiles level;
     WorkshopGameFiles game;
     std::vector<std::shared_ptr<const Model>> machines;  ///< In the order of the machines.
     std::shared_ptr<const Model> bayMarking;
@@ -44,12 +30,7 @@ struct RoomFiles {
 };
 
 RoomFiles ReadFiles(AssetStore& store) {
-    RoomFiles files{.plan = store.Get<ExhibitPlan>(WorkshopRoomPlanAddress)};
-    files.model = store.Get<Model>(files.plan->model);
-    files.collision = store.Get<CollisionMesh>(files.plan->collisionModel);
-    files.navigation = store.Get<NavMesh>(files.plan->navigation);
-    files.robot = RobotFiles::Read(store);
-    files.locationPictures = ReadLocationPictures(store, *files.plan);
+    RoomFiles files{.level = LevelFiles::Read(store, WorkshopRoomPlanAddress)};
     files.game = WorkshopGameFiles::Read(store);
     for (const MachinePlan& machine : WorkshopMachines())
         files.machines.push_back(store.Get<Model>(machine.model));
@@ -74,24 +55,14 @@ void AddBays(Object& root, Object& hall, const RoomFiles& files, Game::GameContr
 }
 
 void BuildRoom(Object& root, const RoomFiles& files, const std::string& gallerySceneName) {
-    const ExhibitPlan& plan = *files.plan;
+    const ExhibitPlan& plan = *files.level.plan;
     root.AddChild("AppScene").AddComponent<Game::AppScene>();
     root.AddChild("Lighting").AddComponent<Lighting>().environment =
         Environment::Indoors(plan.wholeBounds, plan.wholeBounds.max.y - CeilingDepth);
 
-    Object& hall = root.AddChild("Hall");
-    files.model->Place(hall);
-    Object& solid = root.AddChild("Collision");
-    solid.SetLayer(Layer::Named("Solid"));
-    solid.AddComponent<MeshCollider>().mesh = files.collision;
-    solid.AddComponent<NavMeshSurface>().mesh = files.navigation;
-
-    AddLocations(root, *files.plan, files.locationPictures);
-    root.AddChild("Teleport Detector").AddComponent<Game::PlayerTeleportDetector>();
-    Object& wayBack = root.AddChild("Way Back");
-    wayBack.SetLocalPose({plan.exit.position, Yaw(plan.exit.yaw)});
-    BuildWayBack(wayBack, gallerySceneName);
-    AddRobotSpawnPoint(root, plan.robot);
+    Object& hall = AddLevelModel(root, files.level, "Hall");
+    AddLevelWays(root, files.level);
+    AddWayBack(root, plan, gallerySceneName);
 
     Object* hood = nullptr;
     Object* standPanel = nullptr;
