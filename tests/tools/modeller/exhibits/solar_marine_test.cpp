@@ -19,6 +19,7 @@ const std::vector<Exhibit>& Exhibits() {
          {"module", "glass", "front_contacts", "n_layer", "junction", "p_layer", "backsheet",
           "junction_box"},
          {}},
+        {"solar_menu", {"sun", "roof_panels", "collectors", "park", "tower"}, {"tracker"}},
         {"solar_park",
          {"viewpoint", "panel_rows", "mount", "tracker_drive", "module", "inverter", "transformer",
           "hill_top"},
