@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "../solid_checks.h"
+#include "modeller/kit/twisted_tube.h"
+#include "modeller/machines/stellarator.h"
+#include "modeller/model/palette.h"
+#include "modeller/model/registry.h"
+#include "modeller/process/copies.h"
+
+namespace Modeller {
+namespace {
+
+struct Exhibit {
+    const char* label;
+    std::vector<const char*> anchors;  ///< The nodes its flags stand on.
+    std::vector<const char*> moving;   ///< Its parts that move, each with the axis it turns on.
+};
+
+void PrintTo(const Exhibit& exhibit, std::ostream* out) { *out << exhibit.label; }
+
+class Site : public testing::TestWithParam<Exhibit> {
+protected:
+    static const Model& Built(const char* label) {
+        static std::map<std::string, Model> built;
+        auto found = built.find(label);
+        if (found == built.end()) found = built.emplace(label, *Build(label)).first;
+        return found->second;
+    }
+};
+
+TEST_P(Site, IsClosedAndWithinItsBudgets) {
+    const Model& model = Built(GetParam().label);
+    Testing::ExpectClosedAndOutward(model, GetParam().label);
+    EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
+    EXPECT_LE(model.Without(Surroundings | Detail).TriangleCount(), TableTriangles);
+}
+
+TEST_P(Site, HasTheStillNodesItsFlagsStandOn) {
+    const Model& model = Built(GetParam().label);
+    for (const char* name : GetParam().anchors) {
+        const Node* node = model.Find(name);
+        ASSERT_TRUE(node) << name;
+        EXPECT_FALSE(node->moving) << name;
+        EXPECT_TRUE(node->parent.empty()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exhibits, Site,
+                         testing::Values(Exhibit{
+                             "stellarator_reactor",
+                             {"plasma", "coil", "vacuum_vessel", "divertor", "port", "cryostat"},
+                             {}}),
+                         [](const auto& info) { return std::string{info.param.label}; });
+
+TEST(TwistedTube, ClosesEachShapeWhicheverWayItsPointsRun) {
+    // A ring whose oval section turns once round it, and a bent bar of a thin curved section.
+    const auto ring = [](float sense) {
+        return [sense](float along, float round) {
+            const float a = 2 * Pi * along, b = sense * 2 * Pi * round, turn = a / 2;
+            const float u = 0.6f * std::cos(b), v = 0.3f * std::sin(b);
+            const float r = 3 + u * std::cos(turn) - v * std::sin(turn);
+            return Vec3{r * std::sin(a), u * std::sin(turn) + v * std::cos(turn), r * std::cos(a)};
+        };
+    };
+    const auto bar = [](float along, float round) {
+        const float t = round < 0.5f ? round * 2 : 2 - round * 2;
+        const float r = round < 0.5f ? 1.0f : 1.1f;
+        const float angle = Pi / 3 * (t - 0.5f);
+        return Vec3{3 * along, r * std::sin(angle) + along * along, r * std::cos(angle)};
+    };
+    for (const float sense : {1.0f, -1.0f}) {
+        Testing::ExpectClosedAndOutward(TwistedRing(ring(sense), 60, 16, Steel), "ring");
+        const auto turned = [&](float along, float round) {
+            return bar(along, sense > 0 ? round : std::fmod(1 - round, 1.0f));
+        };
+        Testing::ExpectClosedAndOutward(TwistedBar(turned, 10, 16, Steel), "bar");
+    }
+    // The shell's wall holds less than the ring its outer face bounds.
+    const auto scaled = [&](float factor) {
+        return [=](float along, float round) { return ring(1)(along, round) * factor; };
+    };
+    const Model shell = TwistedShell(scaled(1), scaled(0.9f), 60, 16, Steel);
+    Testing::ExpectClosedAndOutward(shell, "shell");
+    EXPECT_LT(Testing::Volume(shell), Testing::Volume(TwistedRing(scaled(1), 60, 16, Steel)));
+}
+
+TEST(Stellarator, TwistsItsPlasmaHalfRoundInEachPeriod) {
+    const StellaratorShape shape;
+    const float period = 360.0f / static_cast<float>(shape.periods);
+    // One period on, the section has turned half round and so is the same again; half a period
+    // on, it has turned a quarter, so that its wide side stands up.
+    for (const float round : {0.0f, 0.2f, 0.4f}) {
+        const Vec3 here = StellaratorPoint(shape, 10, round, 0);
+        const Vec3 later = StellaratorPoint(shape, 10 + period, round + 0.5f, 0);
+        EXPECT_NEAR(glm::length(here), glm::length(later), 1e-3f) << round;
+        EXPECT_NEAR(here.y, later.y, 1e-3f) << round;
+    }
+    const float wide = StellaratorFacing(shape, 0, 90);
+    const float standing = StellaratorFacing(shape, period / 2, 90);
+    EXPECT_NEAR(StellaratorPoint(shape, 0, wide, 0).y, shape.section.y, 1e-3f);
+    EXPECT_NEAR(StellaratorPoint(shape, period / 2, standing, 0).y -
+                    StellaratorMiddleLine(shape, period / 2).y,
+                shape.section.x, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Modeller
