@@ -1,12 +1,9 @@
-// Reads one request from arbitrary bytes and checks what must hold of any outcome. A broken
-// promise aborts, which is how the fuzzer and the corpus replay see a fault.
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+// Reads one request from arbitrary bytes and checks what must hold of any outcome.
 #include <deque>
 #include <string>
 #include <variant>
 
+#include "fuzz/promise.h"
 #include "game/networking/http_error.h"
 #include "game/networking/http_request.h"
 #include "game/networking/http_text.h"
@@ -14,17 +11,12 @@
 
 namespace {
 
+using Fuzz::Require;
 using Game::Networking::HttpError;
 using Game::Networking::HttpRequest;
 
 /// The request, or the message of the failure that ended it.
 using Outcome = std::variant<HttpRequest, std::string>;
-
-void Require(bool holds, const char* promise) {
-    if (holds) return;
-    std::fprintf(stderr, "broken: %s\n", promise);
-    std::abort();
-}
 
 /// Any failure other than the parser's own, or a read that waits, escapes and aborts.
 Outcome Read(std::deque<std::string> pieces) {

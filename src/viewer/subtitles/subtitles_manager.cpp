@@ -5,7 +5,6 @@
 
 #include "engine/assets/text_resource.h"
 #include "engine/scene/object.h"
-#include "engine/system/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -72,17 +71,6 @@ SubtitlesManager::Subtitles SubtitlesManager::LoadLocalizationFromFile(const std
         ParseLocalization(*text, table);
     }
     return table;
-}
-
-void SubtitlesManager::ParseLocalization(std::string_view inputText, Subtitles& localization) {
-    for (const std::string_view raw : Engine::Split(inputText, '\n')) {
-        const std::string_view line = Engine::Trim(raw);
-        if (!line.starts_with('[')) continue;  // Also empty lines and "#" comments.
-        const std::size_t close = line.find(']');
-        if (close == std::string_view::npos) continue;
-        localization.try_emplace(std::string(line.substr(1, close - 1)),
-                                 Engine::Trim(line.substr(close + 1)));
-    }
 }
 
 void SubtitlesManager::SetLocalizationKeyState(const std::string& localizationKey) {
