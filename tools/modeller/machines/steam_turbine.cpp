@@ -305,7 +305,7 @@ Model Reheaters(const SteamTurbineShape& s, const std::vector<Section>& lows, fl
             reheaters += Box({0.6f, y - ReheaterRadius + 0.5f, 2.0f}, DarkPaint).At(at, 0, z);
         spans.emplace_back(start, start + length);
     }
-    reheaters.Anchor("reheater", {from + span / 2, y + 0.4f, z - ReheaterRadius}, 180);
+    reheaters.Anchor("reheater", {from + span / 2, y + ReheaterRadius, z - 0.3f});
     return reheaters;
 }
 
@@ -472,8 +472,10 @@ Model SteamTurbine(const SteamTurbineShape& s) {
     turbine.Anchor("fixed_vanes", {vaneX, axis + shape.drumRadius + 0.3f, 0.3f});
     const float bearingX = hp.start + hp.shape->length + 0.45f;
     turbine.Anchor("bearing", {bearingX, axis, -0.72f});
-    turbine.Anchor("condenser",
-                   {Middle(lp) - shape.length / 2 - 0.2f, condenserTop - 1.0f, -lowRadius - 0.8f});
+    // On the shell's front, beside the window cut into it, half way up.
+    const float condenserBottom = -s.deckHeight + 0.6f;
+    turbine.Anchor("condenser", {Middle(lp) - shape.length / 2 - 0.1f,
+                                 (condenserTop + condenserBottom) / 2, -lowRadius - 0.8f});
     turbine.Anchor("shaft_end", {length, axis, 0});
     return turbine;
 }

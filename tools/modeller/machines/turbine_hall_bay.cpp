@@ -89,6 +89,22 @@ Model TurbineHallBay(const TurbineHallBayShape& s) {
             hall += Box({2.0f, 0.3f, 0.4f}, Lamplight)
                         .At(x, s.craneRail - 1.4f, side < 0 ? s.front + 0.2f : s.back - 0.2f);
     }
+    if (s.balcony > 0) {
+        // Steel, on brackets into the front wall, railed along its edge and at both ends.
+        const float edge = s.front + s.balconyDepth;
+        walked += Box({2 * half, 0.12f, s.balconyDepth}, Steel, 0.01f)
+                      .At(0, s.balcony - 0.12f, (s.front + edge) / 2);
+        for (float x = -half + 2; x < half; x += 4) {
+            hall += Box({0.25f, 0.6f, s.balconyDepth - 0.1f}, GreyPaint)
+                        .At(x, s.balcony - 0.72f, s.front + (s.balconyDepth - 0.1f) / 2);
+        }
+        hall += Railing(-half, half, s.balcony, edge - 0.06f);
+    }
+    // Lamps down in the basement, on the walls under the operating floor and opposite.
+    for (float x = -half + 3; x < half; x += 6) {
+        hall += Box({1.6f, 0.25f, 0.3f}, Lamplight).At(x, -Slab - 2.0f, s.front + 0.15f);
+        hall += Box({1.6f, 0.25f, 0.3f}, Lamplight).At(x, s.basement + 5.0f, s.back - 0.15f);
+    }
     hall += Crane(s);
     hall += HallRoof({.halfWidth = half,
                       .back = s.back,
