@@ -29,6 +29,10 @@ const std::vector<Exhibit>& Family() {
          {"weir", "fish_pass", "trash_rack", "headrace", "machine_house", "tailrace",
           "bridge_deck"},
          {{"runner", {1, 0, 0}}}},
+        {"biomas_biogas",
+         {"silage_clamp", "feeder", "digester", "stirrer", "gas_dome", "engine", "generator",
+          "flare", "digestate_store"},
+         {{"stirrer_propeller", {0, 0, 1}}, {"flywheel", {1, 0, 0}}}},
     };
     return family;
 }
