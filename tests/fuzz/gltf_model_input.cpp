@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/model.h"
 #include "fuzz/promise.h"
@@ -36,6 +37,36 @@ public:
 
     fs::path path;
 };
+
+void AppendWord(std::string& bytes, std::uint32_t word) {
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(word >> shift & 0xFF);
+}
+
+void AppendChunk(std::string& file, std::string_view kind, std::string content, char padding) {
+    content.resize((content.size() + 3) / 4 * 4, padding);
+    AppendWord(file, static_cast<std::uint32_t>(content.size()));
+    file += kind;
+    file += content;
+}
+
+/// Bytes that do not start as a binary glTF file are its JSON text up to the first zero byte and
+/// its binary chunk after it, packed with sound chunk lengths, so that the fuzzer reaches the
+/// model's own fields without having to keep the container's lengths right.
+std::string AsBinaryGltf(std::string_view bytes) {
+    constexpr std::string_view Magic = "glTF";
+    if (bytes.starts_with(Magic)) return std::string(bytes);
+    constexpr std::uint32_t Version = 2;
+    constexpr std::size_t HeaderBytes = 12;
+    const std::size_t zero = bytes.find('\0');
+    std::string chunks;
+    AppendChunk(chunks, "JSON", std::string(bytes.substr(0, zero)), ' ');
+    if (zero != std::string_view::npos)
+        AppendChunk(chunks, {"BIN\0", 4}, std::string(bytes.substr(zero + 1)), '\0');
+    std::string file(Magic);
+    AppendWord(file, Version);
+    AppendWord(file, static_cast<std::uint32_t>(HeaderBytes + chunks.size()));
+    return file + chunks;
+}
 
 bool Finite(auto vector) {
     for (int i = 0; i < vector.length(); ++i) {
@@ -78,7 +109,7 @@ void CheckModel(const Model& model) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Folder folder;
     const fs::path file = folder.path / "model.glb";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), size);
+    std::ofstream(file, std::ios::binary) << AsBinaryGltf(Fuzz::AsText(data, size));
 
     std::shared_ptr<Model> model;
     try {

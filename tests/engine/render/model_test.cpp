@@ -1,5 +1,6 @@
 #include "engine/render/model.h"
 
+#include <cstring>
 #include <functional>
 
 #include "engine/assets/catalogue.h"
@@ -61,6 +62,24 @@ TEST_F(Models, KeepTheirSidesNamesVertexColoursAndPictures) {
         Step();
     }
     EXPECT_TRUE(log.problems.empty());
+}
+
+TEST_F(Models, ShadeFlatTheTrianglesOfCornersFarApart) {
+    // Their area overflows a float; the right square comes without normals.
+    constexpr float Far = 1e20f;
+    Testing::GltfSample sample;
+    for (std::size_t at = 0; at < 12 * sizeof(float); at += sizeof(float)) {
+        float corner = 0;
+        std::memcpy(&corner, &sample.buffer[at], sizeof corner);
+        corner *= Far;
+        std::memcpy(&sample.buffer[at], &corner, sizeof corner);
+    }
+    const std::shared_ptr<Model> model = Model::Decode(sample.Write(content.Path() / "far"));
+    for (const Model::Node& node : model->nodes) {
+        if (!node.mesh) continue;
+        for (const Vec3 normal : node.mesh->Data().normals)
+            EXPECT_NEAR(glm::length(normal), 1, 1e-6) << node.name;
+    }
 }
 
 /// A spoilt sample, or the bytes of a file that stands in its place.

@@ -21,6 +21,13 @@ Color32 Encoded(Vec4 linear) {
     return {table[step.x], table[step.y], table[step.z], Color32::From({.a = linear.w}).a};
 }
 
+/// In double, since the area of a triangle with corners far apart overflows a float.
+Vec3 FaceNormal(Vec3 a, Vec3 b, Vec3 c) {
+    const glm::dvec3 area =
+        glm::cross(glm::dvec3{b} - glm::dvec3{a}, glm::dvec3{c} - glm::dvec3{a});
+    return glm::dot(area, area) > 0 ? Vec3{glm::normalize(area)} : Axis::Up;
+}
+
 std::vector<Vec4> ReadAttribute(const tinygltf::Model& file, const tinygltf::Primitive& primitive,
                                 const std::string& name) {
     const auto found = primitive.attributes.find(name);
@@ -83,8 +90,7 @@ void AppendPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& pri
         const auto corner = [&](std::size_t n) {
             return Mirrored(positions[corners[i - i % 3 + n]]);
         };
-        const Vec3 area = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-        addVertex(corners[i], glm::dot(area, area) > 0 ? glm::normalize(area) : Axis::Up);
+        addVertex(corners[i], FaceNormal(corner(0), corner(1), corner(2)));
         data.indices.push_back(first + static_cast<std::uint32_t>(i));
     }
 }
