@@ -23,6 +23,10 @@ const std::vector<Exhibit>& Exhibits() {
          {"rod_lattice", "fuel", "pellets", "guide_tube", "spacer_grid", "control_cluster",
           "top_nozzle", "bottom_nozzle", "stand"},
          {"control_rods"}},
+        {"bwr_fuel_assembly",
+         {"channel", "fuel_rods", "water_rods", "spacer", "upper_tie_plate", "lower_tie_plate",
+          "control_blade", "stand"},
+         {"blade"}},
     };
     return exhibits;
 }
