@@ -1,5 +1,7 @@
 #include "modeller/machines/turbine_hall_bay.h"
 
+#include <algorithm>
+
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/pipe.h"
@@ -59,10 +61,14 @@ Model TurbineHallBay(const TurbineHallBayShape& s) {
     const float bottom = s.basement - FloorSlab;
     const Material floorColour = Concrete.Shade(0.9f);
     // The basement floor, its walked strip apart, meeting flush with unbevelled edges.
-    Model walked = Box({2 * half, FloorSlab, s.basementWalk - s.front}, floorColour, 0)
-                       .At(0, bottom, (s.front + s.basementWalk) / 2);
-    Model hall = Box({2 * half, FloorSlab, s.back - s.basementWalk}, floorColour, 0)
-                     .At(0, bottom, (s.basementWalk + s.back) / 2);
+    const float walk = std::max(s.basementWalk, s.front);
+    Model walked;
+    if (walk > s.front) {
+        walked += Box({2 * half, FloorSlab, walk - s.front}, floorColour, 0)
+                      .At(0, bottom, (s.front + walk) / 2);
+    }
+    Model hall = Box({2 * half, FloorSlab, s.back - walk}, floorColour, 0)
+                     .At(0, bottom, (walk + s.back) / 2);
     // The operating floor along the front wall, on columns over the basement.
     walked += Box({2 * half, Slab, s.operatingFloor - s.front}, DarkConcrete, 0)
                   .At(0, -Slab, (s.front + s.operatingFloor) / 2);

@@ -16,7 +16,7 @@ struct TurbineHallBayShape {
     float back = 12;             ///< The z of the back wall's inner face.
     float basement = -9;         ///< The basement floor's y; the operating floor's top is y = 0.
     float operatingFloor = -10;  ///< Its edge over the light well, as a z.
-    /// The basement's walkable strip runs from the front wall to this z.
+    /// The basement's walkable strip runs from the front wall to this z; none if not past it.
     float basementWalk = -6.5f;
     float height = 20;     ///< Of the walls' tops above the operating floor.
     float craneRail = 15;  ///< Of the crane rails' tops.

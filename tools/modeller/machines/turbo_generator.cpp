@@ -218,12 +218,15 @@ Model Coolers(const TurboGeneratorShape& s, float axis) {
 /// The terminal box under the frame's far end, with the phase terminals in front and the
 /// neutral ones behind, joined by the star bar; and the bus ducts from the phase terminals.
 Model Terminals(const TurboGeneratorShape& s, float axis) {
+    // Under the frame's front, where a visitor on the floor sees them.
+    constexpr float Phase = -1.6f, Neutral = -1.0f;
     const float r = s.frameRadius, x = FrameEnd(s) - 2.2f;
     const float boxBottom = axis - r - 0.3f;
-    Model terminals = Cradle(r - 0.04f, -0.9f, 0.9f, boxBottom - axis, 2.0f, FramePaint.Shade(0.9f))
-                          .At(x - 1.0f, axis, 0);
+    Model terminals =
+        Cradle(r - 0.04f, -2.0f, -0.6f, boxBottom - axis, 2.0f, FramePaint.Shade(0.9f))
+            .At(x - 1.0f, axis, 0);
     const float bushing = 0.4f;
-    for (const float z : {-0.5f, 0.5f}) {
+    for (const float z : {Phase, Neutral}) {
         for (const float dx : {-0.6f, 0.0f, 0.6f}) {
             terminals += Cylinder(0.11f, bushing, Porcelain, -1, 16)
                              .At(x + dx, boxBottom - bushing + 0.02f, z);
@@ -232,17 +235,17 @@ Model Terminals(const TurboGeneratorShape& s, float axis) {
         }
     }
     const float tip = boxBottom - bushing - 0.13f;
-    terminals += Box({1.5f, 0.1f, 0.16f}, Copper, 0.01f).At(x, tip - 0.08f, 0.5f);
-    terminals.Anchor("terminals", {x - 0.6f, boxBottom - 0.3f, -0.62f});
+    terminals += Box({1.5f, 0.1f, 0.16f}, Copper, 0.01f).At(x, tip - 0.08f, Neutral);
+    terminals.Anchor("terminals", {x - 0.6f, boxBottom - 0.3f, Phase - 0.12f});
     if (!s.busDucts) return terminals;
     // Each phase's duct runs down from its terminal and out to the front at one height.
     const float ductY = tip - 0.35f, edge = s.deckFront;
     for (const float dx : {-0.6f, 0.0f, 0.6f}) {
         terminals += Pipe(
-            Rounded({{x + dx, tip + 0.1f, -0.5f}, {x + dx, ductY, -0.5f}, {x + dx, ductY, edge}},
+            Rounded({{x + dx, tip + 0.1f, Phase}, {x + dx, ductY, Phase}, {x + dx, ductY, edge}},
                     0.35f),
             0.24f, Steel);
-        for (float z = -1.6f; z > edge + 0.3f; z -= 1.2f)
+        for (float z = Phase - 1.0f; z > edge + 0.3f; z -= 1.2f)
             terminals += Box({0.3f, ductY - 0.24f, 0.2f}, DarkPaint).At(x + dx, 0, z);
     }
     terminals.Anchor("bus_duct_end", {x, ductY, edge});
@@ -287,11 +290,17 @@ Model TurboGenerator(const TurboGeneratorShape& s) {
     }
     opened += Stator(s, axis);
     Model still = Pedestal(0.3f, axis) + Pedestal(FrameEnd(s) + 0.2f, axis);
-    for (const float z : {-1.0f, 1.0f}) {
-        const float nearZ = z * 1.2f, farZ = z * 1.9f;
-        still += Cradle(s.frameRadius - 0.04f, std::min(nearZ, farZ), std::max(nearZ, farZ), -axis,
-                        s.frameLength - 1.0f, FramePaint.Shade(0.75f))
-                     .At(FrameStart + 0.5f, axis, 0);
+    // Feet at both ends and in the middle, clear of the terminal box.
+    const float feet[][2] = {{0.3f, 2.3f},
+                             {s.frameLength / 2 - 1.0f, s.frameLength / 2 + 1.0f},
+                             {s.frameLength - 1.0f, s.frameLength - 0.2f}};
+    for (const auto& [from, to] : feet) {
+        for (const float z : {-1.0f, 1.0f}) {
+            const float nearZ = z * 1.2f, farZ = z * 1.9f;
+            still += Cradle(s.frameRadius - 0.04f, std::min(nearZ, farZ), std::max(nearZ, farZ),
+                            -axis, to - from, FramePaint.Shade(0.75f))
+                         .At(FrameStart + from, axis, 0);
+        }
     }
     if (s.exciter) {
         Parts exciter = BrushlessExciter(s, axis);

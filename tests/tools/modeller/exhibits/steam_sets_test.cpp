@@ -61,10 +61,17 @@ TEST_P(SteamSets, IsClosedAndWithinItsBudgets) {
     EXPECT_LE(MakeTableCopy(model).TriangleCount(), TableTriangles);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exhibits, SteamSets,
-                         testing::Values(SteamSet{"pwr_turbine",
-                                                  {"high_pressure", "low_pressure", "blades",
-                                                   "fixed_vanes", "valves", "bearing"}}),
+// The nodes that each exhibit's flags stand on, links included.
+const SteamSet Sets[] = {
+    {"pwr_turbine",
+     {"high_pressure", "low_pressure", "blades", "fixed_vanes", "valves", "bearing", "reheater",
+      "frame", "foundation"}},
+    {"pwr_generator",
+     {"rotor", "stator_core", "stator_winding", "exciter", "coolers", "terminals", "bearing",
+      "frame"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Exhibits, SteamSets, testing::ValuesIn(Sets),
                          [](const testing::TestParamInfo<SteamSet>& info) {
                              return std::string{info.param.label};
                          });
