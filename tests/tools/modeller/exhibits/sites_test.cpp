@@ -45,11 +45,38 @@ TEST_P(Site, HasTheStillNodesItsFlagsStandOn) {
     }
 }
 
+// A part that runs along rails or turns on a shaft carries only its own meshes, so that nothing
+// else moves with it.
+TEST_P(Site, MovesOnlyItsMovingParts) {
+    const Model& model = Built(GetParam().label);
+    for (const char* name : GetParam().moving) {
+        const Node* node = model.Find(name);
+        ASSERT_TRUE(node) << name;
+        EXPECT_TRUE(node->moving) << name;
+        Bounds moving{Vec3{1e9f}, Vec3{-1e9f}};
+        for (const Mesh& mesh : model.meshes) {
+            if (mesh.node != name) continue;
+            moving.min = glm::min(moving.min, mesh.Extent().min);
+            moving.max = glm::max(moving.max, mesh.Extent().max);
+        }
+        ASSERT_LT(moving.min.x, moving.max.x) << name << " has no meshes";
+        // The pivot lies within what it moves, or the part would swing round the site.
+        const Vec3 pivot = node->pose.position;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(pivot, moving.min - 0.5f)) &&
+                    glm::all(glm::lessThanEqual(pivot, moving.max + 0.5f)))
+            << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Exhibits, Site,
-                         testing::Values(Exhibit{
-                             "stellarator_reactor",
-                             {"plasma", "coil", "vacuum_vessel", "divertor", "port", "cryostat"},
-                             {}}),
+                         testing::Values(Exhibit{"smr_hall",
+                                                 {"pool", "module", "bay_wall", "crane",
+                                                  "refuelling_area", "spent_fuel_pool"},
+                                                 {"crane_bridge"}},
+                                         Exhibit{"stellarator_reactor",
+                                                 {"plasma", "coil", "vacuum_vessel", "divertor",
+                                                  "port", "cryostat"},
+                                                 {}}),
                          [](const auto& info) { return std::string{info.param.label}; });
 
 TEST(TwistedTube, ClosesEachShapeWhicheverWayItsPointsRun) {
