@@ -119,6 +119,13 @@ TEST_F(Models, ADamagedFileFailsItsLoadWithALineThatNamesIt) {
         {"a material that is not there",
          [](Sample& s) { s.json["meshes"][0]["primitives"][0]["material"] = 5; }},
         {"a scene that is not there", [](Sample& s) { s.json["scene"] = 3; }},
+        {"counts with nothing behind them, read again and again",
+         [](Sample& s) {
+             s.json["accessors"].push_back(
+                 {{"componentType", 5126}, {"count", 1 << 22}, {"type", "VEC3"}});
+             const nlohmann::json zeros = {{"attributes", {{"POSITION", 4}}}};
+             s.json["meshes"][0]["primitives"] = {zeros, zeros, zeros};
+         }},
         {"a matrix of the wrong length",
          [](Sample& s) {
              s.json["nodes"][0]["matrix"] = {1, 0, 0};

@@ -5,9 +5,6 @@
 namespace Engine::Gltf {
 namespace {
 
-/// Bounds what an accessor without any data behind it can make us allocate.
-constexpr std::size_t MostElements = std::size_t{1} << 25;
-
 /// Elements at equal steps in a buffer view.
 struct Layout {
     int view = -1;

@@ -6,6 +6,8 @@
 namespace Engine::Gltf {
 namespace {
 
+constexpr std::array ReadAttributes{"POSITION", "NORMAL", "TEXCOORD_0", "COLOR_0"};
+
 Vec3 Mirrored(Vec4 vector) { return {vector.x, vector.y, -vector.z}; }
 
 // Through a table, because a large model has a million of these to convert.
@@ -96,6 +98,26 @@ void AppendPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& pri
 }
 
 }  // namespace
+
+void CheckSize(const tinygltf::Model& file) {
+    std::size_t elements = 0;
+    const auto add = [&](int accessor) {
+        // Each count is capped first, so that the sum cannot wrap.
+        elements += std::min(Entry(file.accessors, accessor, "accessor").count, MostElements + 1);
+        if (elements > MostElements) throw std::runtime_error{"it is too large to read"};
+    };
+    for (const tinygltf::Mesh& mesh : file.meshes) {
+        for (const tinygltf::Primitive& primitive : mesh.primitives) {
+            if (primitive.mode < TINYGLTF_MODE_TRIANGLES) continue;
+            for (const char* name : ReadAttributes) {
+                if (const auto found = primitive.attributes.find(name);
+                    found != primitive.attributes.end())
+                    add(found->second);
+            }
+            if (primitive.indices != -1) add(primitive.indices);
+        }
+    }
+}
 
 Model::Node ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& mesh,
                      const std::vector<std::shared_ptr<Material>>& materials) {

@@ -42,6 +42,7 @@ void ReadPlacement(const tinygltf::Node& source, Model::Node& node) {
 class NodeReader {
 public:
     explicit NodeReader(const tinygltf::Model& file) : file(file), seen(file.nodes.size()) {
+        Gltf::CheckSize(file);
         const auto materials = Gltf::ReadMaterials(file);
         for (const tinygltf::Mesh& mesh : file.meshes)
             meshes.push_back(Gltf::ReadMesh(file, mesh, materials));

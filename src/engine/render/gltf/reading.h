@@ -18,6 +18,14 @@ const T& Entry(const std::vector<T>& list, int index, std::string_view what) {
     return list[static_cast<std::size_t>(index)];
 }
 
+/// Bounds what a model can make us allocate, whatever counts it gives and however few bytes stand
+/// behind them: the elements of all the accessors that its triangles read, together. About four
+/// times as many as the largest exhibit has.
+constexpr std::size_t MostElements = std::size_t{1} << 23;
+
+/// Throws when the triangles of the file's meshes read more than `MostElements`.
+void CheckSize(const tinygltf::Model& file);
+
 /// glTF gives its colours in linear light.
 Color FromLinear(Vec4 light);
 
