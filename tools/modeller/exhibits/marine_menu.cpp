@@ -79,7 +79,12 @@ Model Ground() {
     Model ground = Terrain({Size, Size}, 150, GroundHeight, -40, DrySand).Painted(GroundAt);
     // The promenade along the cliff top, where visitors walk, and the path down to the pier.
     Model walks = Box({130, 0.1f, 5}, Gravel, 0).At(0, CliffTop - 0.02f, PromenadeZ);
-    return ground.As(Surroundings) + walks.As(Walkable | Surroundings);
+    // The table shows the coast round the machines, coarser, with the sea's surface over it.
+    const Region shown = BoxRegion({{-110, -40, -240}, {240, 20, 110}});
+    Model table =
+        Terrain({Size, Size}, 60, GroundHeight, -36, DrySand).Painted(GroundAt).Within(shown);
+    table += Box({350, 0.3f, 258}, ClearWater, 0).At(65, -0.3f, -240 + 129);
+    return ground.As(Surroundings) + walks.As(Walkable | Surroundings) + table.As(TableOnly);
 }
 
 /// The sea at half tide, and lines of surf where the waves break on the beach.

@@ -157,6 +157,10 @@ Model SeaAndShore() {
     const auto land = [](Vec2 p) { return 4.5f + 3 * std::sin(p.x / 40) * std::cos(p.y / 50); };
     sea +=
         Terrain({Size, 120}, 24, land, SeaBed, Grass).At(0, 0, WallBack + 59.5f).As(Surroundings);
+    // The table shows a block of the sea round the machines, from the bed to the surface.
+    Model block = Box({150, 0.3f, 225}, ClearWater, 0).At(10, -0.3f, WallFront - 112.5f);
+    block += Box({150, 1, 225}, SeaBedSand, 0).At(10, SeaBed - 1, WallFront - 112.5f);
+    sea += block.As(TableOnly);
     return sea;
 }
 

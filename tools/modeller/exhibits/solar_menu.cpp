@@ -184,11 +184,18 @@ float GroundHeight(Vec2 p) {
 Model Ground() {
     constexpr float Size = 1800;
     Model ground = Terrain({Size, Size}, 72, GroundHeight, -3, Grass).As(Surroundings);
-    ground += Box({220, 0.08f, RoadWidth}, Asphalt, 0).At(0, -0.06f, RoadZ).As(Walkable);
+    ground +=
+        Box({220, 0.08f, RoadWidth}, Asphalt, 0).At(0, -0.06f, RoadZ).As(Walkable | Surroundings);
     // A lane up through the village to the park, and the track to the tower.
-    ground += Box({4, 0.06f, 60}, Gravel, 0).At(-10, -0.05f, RoadZ + 30).As(Walkable);
+    ground +=
+        Box({4, 0.06f, 60}, Gravel, 0).At(-10, -0.05f, RoadZ + 30).As(Walkable | Surroundings);
     ground +=
         Box({4, 0.05f, 115}, Gravel.Shade(0.9f), 0).At(TowerAt.x, -0.05f, 47.5f).As(Surroundings);
+    // The table stands the landscape on a plain green board, as the ground is left off it.
+    constexpr float BoardFront = RoadZ - 10, BoardBack = TowerAt.z + 130;
+    ground += Box({240, 0.5f, BoardBack - BoardFront}, Grass, 0)
+                  .At(15, -0.55f, (BoardFront + BoardBack) / 2)
+                  .As(TableOnly);
     return ground;
 }
 
