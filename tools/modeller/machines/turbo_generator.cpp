@@ -27,6 +27,7 @@ constexpr float SlipRingsLength = 1.4f;
 constexpr float EndWinding = 1.0f;  ///< How far the end windings reach out of the core.
 constexpr float Slab = 1.6f;
 constexpr float CutOffAxis = 0.03f;
+constexpr float TerminalsIn = 3.2f;  ///< From the frame's far end to the terminals' middle.
 
 float FrameEnd(const TurboGeneratorShape& s) { return FrameStart + s.frameLength; }
 float ExciterStart(const TurboGeneratorShape& s) { return FrameEnd(s) + PedestalLength + 0.4f; }
@@ -220,7 +221,7 @@ Model Coolers(const TurboGeneratorShape& s, float axis) {
 Model Terminals(const TurboGeneratorShape& s, float axis) {
     // Under the frame's front, where a visitor on the floor sees them.
     constexpr float Phase = -1.6f, Neutral = -1.0f;
-    const float r = s.frameRadius, x = FrameEnd(s) - 2.2f;
+    const float r = s.frameRadius, x = FrameEnd(s) - TerminalsIn;
     const float boxBottom = axis - r - 0.3f;
     Model terminals =
         Cradle(r - 0.04f, -2.0f, -0.6f, boxBottom - axis, 2.0f, FramePaint.Shade(0.9f))
@@ -238,15 +239,17 @@ Model Terminals(const TurboGeneratorShape& s, float axis) {
     terminals += Box({1.5f, 0.1f, 0.16f}, Copper, 0.01f).At(x, tip - 0.08f, Neutral);
     terminals.Anchor("terminals", {x - 0.6f, boxBottom - 0.3f, Phase - 0.12f});
     if (!s.busDucts) return terminals;
-    // Each phase's duct runs down from its terminal and out to the front at one height.
-    const float ductY = tip - 0.35f, edge = s.deckFront;
+    // Each phase's duct runs down from its terminal through the deck and out under it to the
+    // front, hung from the deck's underside.
+    const float ductY = -Slab - 0.5f, edge = s.deckFront;
+    constexpr float Duct = 0.24f;
     for (const float dx : {-0.6f, 0.0f, 0.6f}) {
         terminals += Pipe(
             Rounded({{x + dx, tip + 0.1f, Phase}, {x + dx, ductY, Phase}, {x + dx, ductY, edge}},
                     0.35f),
-            0.24f, Steel);
+            Duct, Steel);
         for (float z = Phase - 1.0f; z > edge + 0.3f; z -= 1.2f)
-            terminals += Box({0.3f, ductY - 0.24f, 0.2f}, DarkPaint).At(x + dx, 0, z);
+            terminals += Box({0.3f, 0.3f, 0.2f}, DarkPaint).At(x + dx, ductY + Duct - 0.05f, z);
     }
     terminals.Anchor("bus_duct_end", {x, ductY, edge});
     return terminals;
@@ -292,7 +295,7 @@ Model TurboGenerator(const TurboGeneratorShape& s) {
     Model still = Pedestal(0.3f, axis) + Pedestal(FrameEnd(s) + 0.2f, axis);
     // Feet at both ends and in the middle, clear of the terminal box.
     const float feet[][2] = {{0.3f, 2.3f},
-                             {s.frameLength / 2 - 1.0f, s.frameLength / 2 + 1.0f},
+                             {s.frameLength / 2 - 1.8f, s.frameLength / 2 + 0.2f},
                              {s.frameLength - 1.0f, s.frameLength - 0.2f}};
     for (const auto& [from, to] : feet) {
         for (const float z : {-1.0f, 1.0f}) {

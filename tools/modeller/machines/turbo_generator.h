@@ -21,7 +21,7 @@ struct TurboGeneratorShape {
     int coolers = 4;      ///< Along the frame's top, behind the axis; none for an air-cooled one.
     bool exciter = true;  ///< A brushless exciter on the shaft's far end.
     bool slipRings = false;   ///< Slip rings and brushes that feed the field from outside.
-    bool busDucts = false;    ///< Phase bus ducts from the terminals out toward -z, past the deck.
+    bool busDucts = false;    ///< Phase bus ducts from the terminals down through the deck, to -z.
     float deckHeight = 0;     ///< A foundation deck under the set, this high; none if 0.
     float deckFront = -4.2f;  ///< Its edges, as z.
     float deckBack = 4.2f;
@@ -32,8 +32,9 @@ struct TurboGeneratorShape {
 /// and the set faces -z. The rotor, with the exciter's rotor or the slip rings, is the moving part
 /// "generator_rotor", to spin about x. Still anchors: "rotor" (in the bore, by the rotor's body),
 /// "stator_core", "stator_winding", "frame", "bearing", "coolers" (with coolers), "exciter" (with
-/// an exciter), "slip_rings" (with slip rings), "terminals", and "bus_duct_end" (with bus ducts:
-/// where the ducts leave the deck's front edge, at the middle duct's axis).
+/// an exciter), "slip_rings" (with slip rings), "terminals", and "bus_duct_end" (with bus ducts,
+/// which run under the deck 0.5 m below its slab and 0.6 m apart along x: where they reach the
+/// deck's front edge, at the middle duct's axis).
 Model TurboGenerator(const TurboGeneratorShape& shape);
 
 /// From the coupling to the far end of the exciter or slip rings.
