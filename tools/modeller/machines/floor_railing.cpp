@@ -1,7 +1,6 @@
 #include "modeller/machines/floor_railing.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/pipe.h"
@@ -23,8 +22,8 @@ Model FloorRailing(const std::vector<Vec3>& path) {
         Lathe({{0, 0}, {Radius, 0}, {Radius, Height}, {0, Height}}, SafetyYellow, Sides);
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
         const Vec3 from = path[i], to = path[i + 1];
-        const int posts =
-            std::max(1, static_cast<int>(std::ceil(glm::length(to - from) / PostSpacing)));
+        // No post stands alone in the middle of a short side, where it would hide the exhibit.
+        const int posts = std::max(1, static_cast<int>(glm::length(to - from) / PostSpacing));
         for (int k = 0; k < posts; ++k)
             railing +=
                 post.At(from + (to - from) * (static_cast<float>(k) / static_cast<float>(posts)));

@@ -1,5 +1,6 @@
 #include "modeller/machines/fuel_pin.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "modeller/kit/lathe.h"
@@ -53,12 +54,12 @@ Model Spring(const FuelPinShape& s, float bottom, float top) {
 Model FuelPin(const FuelPinShape& s) {
     const float inner = s.radius - s.cladding;
     Model pin =
-        Tube(s.radius, inner, s.length - 2 * s.plug, Cladding, 0, s.segments).At(0, s.plug, 0);
+        Tube(s.radius, inner, s.length - 2 * s.plug, Cladding, s.bevel, s.segments).At(0, s.plug, 0);
     pin += Plugs(s);
     float at = s.plug;
     for (const FuelPinZone& zone : s.zones) {
         // Each column stops short of the next, so that no two faces lie on one another.
-        pin += Cylinder(inner - s.gap, zone.length - s.gap, zone.material, 0, s.segments)
+        pin += Cylinder(inner - s.gap, zone.length - s.gap, zone.material, s.bevel, s.segments)
                    .At(0, at + s.gap / 2, 0);
         at += zone.length;
     }
@@ -98,6 +99,20 @@ Model OpenedFuelPin(const FuelPinShape& s, float pelletLength, float openFrom, f
     const float plenum = ZonesTop(s);
     if (openTo > plenum) pin += Spring(s, plenum + s.gap, s.length - s.plug - s.gap);
     return pin;
+}
+
+Model WireWrap(const FuelPinShape& s, float wireRadius, float lead, float from, float to,
+               float phase) {
+    constexpr int StepsPerTurn = 8;
+    const float coil = s.radius + wireRadius;
+    const int steps = std::max(1, static_cast<int>((to - from) / lead * StepsPerTurn));
+    std::vector<Vec3> path;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const float angle = Radians(phase) + 2 * Pi * (to - from) / lead * t;
+        path.push_back({coil * std::sin(angle), from + (to - from) * t, coil * std::cos(angle)});
+    }
+    return Pipe(path, wireRadius, Stainless, 4);
 }
 
 }  // namespace Modeller

@@ -22,6 +22,9 @@ struct FuelPinShape {
     float plug = 0.02f;        ///< Each end plug's length.
     std::vector<FuelPinZone> zones;
     int segments = 8;  ///< Few: a lattice holds hundreds of these.
+    /// Of the tube's and the columns' edges: none keeps a lattice light, and -1 gives the kit's
+    /// own, which a single rod that is turned to lie needs, since a flat edge leaves slivers.
+    float bevel = 0;
 };
 
 /// Standing on its bottom plug at the origin, along y.
@@ -31,5 +34,11 @@ Model FuelPin(const FuelPinShape& shape);
 /// half of the cladding toward -z is taken away, and there the column is laid as single pellets
 /// `pelletLength` long, with a coil spring in the plenum if the opening reaches it.
 Model OpenedFuelPin(const FuelPinShape& shape, float pelletLength, float openFrom, float openTo);
+
+/// The wire wound round a fast reactor's pin to keep it apart from its neighbours: a helix of
+/// `wireRadius` on the cladding, one turn each `lead` metres, from `from` to `to` above the pin's
+/// bottom, starting toward `phase` degrees of yaw.
+Model WireWrap(const FuelPinShape& shape, float wireRadius, float lead, float from, float to,
+               float phase = 0);
 
 }  // namespace Modeller

@@ -27,6 +27,10 @@ const std::vector<Exhibit>& Exhibits() {
          {"channel", "fuel_rods", "water_rods", "spacer", "upper_tie_plate", "lower_tie_plate",
           "control_blade", "stand"},
          {"blade"}},
+        {"sf_subassemblies",
+         {"wrapper", "wire_wrap", "fuel", "axial_blanket", "gas_plenum", "foot", "handling_head",
+          "pin_fuel", "stand", "mast"},
+         {}},
     };
     return exhibits;
 }
