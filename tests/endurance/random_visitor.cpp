@@ -216,16 +216,23 @@ void RandomVisitor::ExpectPointer() const {
 }
 
 void RandomVisitor::ExpectMenuOpensAndCloses() {
-    const Game::InGameMenu* open = Game::InGameMenu::OpenedInstance();
-    if (open && open->closeLock) return;  // A tutorial's video keeps its menu up on purpose.
+    // A tutorial's video keeps its menu up on purpose, and may open it at any moment.
+    const auto heldOpen = [] {
+        const Game::InGameMenu* open = Game::InGameMenu::OpenedInstance();
+        return open && open->closeLock;
+    };
+    const auto expectClosed = [&] {
+        EXPECT_TRUE(Game::InGameMenu::OpenedInstance() == nullptr || heldOpen())
+            << "the menu stays, " << Where(seed);
+    };
     const auto toggle = [this] {
         Run(hands == Hands::Controllers ? "press left one\nwait 0.1\nrelease left one\nwait 0.5"
                                         : "pose left ThumbsUp\nwait 0.3\npose left open\nwait 0.5");
     };
-    if (open) {
+    if (heldOpen()) return;
+    if (Game::InGameMenu::OpenedInstance()) {
         toggle();
-        EXPECT_EQ(Game::InGameMenu::OpenedInstance(), nullptr) << "the menu stays, " << Where(seed);
-        return;
+        return expectClosed();
     }
     for (const Game::InGameMenu* menu : Engine::FindAll<Game::InGameMenu>()) {
         if (menu->isDefaultGameMenu && menu->openLock) return;  // Locked while a tour asks.
@@ -233,7 +240,7 @@ void RandomVisitor::ExpectMenuOpensAndCloses() {
     toggle();
     ASSERT_NE(Game::InGameMenu::OpenedInstance(), nullptr) << "no menu opens, " << Where(seed);
     toggle();
-    EXPECT_EQ(Game::InGameMenu::OpenedInstance(), nullptr) << "the menu stays, " << Where(seed);
+    expectClosed();
 }
 
 std::optional<Vec3> RandomVisitor::SomethingToAimAt() {
