@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <set>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -13,11 +15,14 @@ std::string Format(double figure) { return fmt::format("{}", std::round(figure *
 
 }  // namespace
 
-/// Measures every budget on the real content and prints one JSON object of the figures, by key.
-int main() {
+/// Measures every budget on the real content, or those named on the command line, and prints one
+/// JSON object of the figures, by key.
+int main(int argc, char** argv) {
+    const std::set<std::string> asked(argv + 1, argv + argc);
     try {
         std::string json = "{";
         for (const auto& [key, measure] : Bench::Measurements()) {
+            if (!asked.empty() && !asked.contains(key)) continue;
             if (json.size() > 1) json += ", ";
             json += fmt::format("\"{}\": {}", key, Format(measure()));
         }

@@ -15,6 +15,7 @@ struct Graveyard {
     std::mutex mutex;
     std::uint32_t context = 1;
     std::vector<std::pair<Kind, GLuint>> dead;
+    std::size_t held = 0;  ///< Made in this context and not yet deleted.
 };
 
 // Never destroyed, because shared meshes and textures die after main() in no known order.
@@ -62,6 +63,9 @@ unsigned GpuObject::Name() {
         context = current;
         name = Create(kind);
         uploaded = -1;
+        Graveyard& graveyard = TheGraveyard();
+        const std::scoped_lock lock{graveyard.mutex};
+        ++graveyard.held;
     }
     return name;
 }
@@ -75,6 +79,7 @@ void GpuObject::CollectGarbage() {
     Graveyard& graveyard = TheGraveyard();
     const std::scoped_lock lock{graveyard.mutex};
     for (const auto& [kind, name] : graveyard.dead) Delete(kind, name);
+    graveyard.held -= graveyard.dead.size();
     graveyard.dead.clear();
 }
 
@@ -82,7 +87,14 @@ void GpuObject::StartContext() {
     Graveyard& graveyard = TheGraveyard();
     const std::scoped_lock lock{graveyard.mutex};
     graveyard.dead.clear();
+    graveyard.held = 0;
     ++graveyard.context;
+}
+
+std::size_t GpuObject::Held() {
+    Graveyard& graveyard = TheGraveyard();
+    const std::scoped_lock lock{graveyard.mutex};
+    return graveyard.held;
 }
 
 }  // namespace Engine

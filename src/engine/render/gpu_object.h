@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Engine {
@@ -25,6 +26,8 @@ public:
     static void CollectGarbage();
     /// Tells every object that a new context has taken the place of the one it was made in.
     static void StartContext();
+    /// How many GL objects the current context holds for us, those awaiting deletion included.
+    static std::size_t Held();
 
 private:
     Kind kind;

@@ -9,6 +9,10 @@ namespace Game {
 /// announces the new scene and fades back in.
 class SceneLoader final : public Engine::Component {
 public:
+    /// The fixed waits of every load: the fade to dark before it, and the dark after it.
+    static constexpr float FadeWait = 0.2f;
+    static constexpr float DarkWait = 0.1f;
+
     static SceneLoader* Instance();
 
     /// Returns at once; see `SceneRequest` for the form. Dropped silently while a load runs.
@@ -19,9 +23,6 @@ public:
     const SceneParameters& LoadSceneParameters() const { return loadSceneParameters; }
 
 private:
-    static constexpr float FadeWait = 0.2f;
-    static constexpr float DarkWait = 0.1f;
-
     Engine::Routine Load(std::string sceneName);
 
     SceneParameters loadSceneParameters;
