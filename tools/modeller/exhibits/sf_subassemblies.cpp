@@ -37,7 +37,8 @@ Model Hexagon(float flat, float hole, float bottom, float top, Material material
     std::vector<Vec2> profile{{0, bottom}, {outer, bottom}, {outer, top}, {0, top}};
     if (hole > 0)
         profile = {{inner, bottom}, {outer, bottom}, {outer, top}, {inner, top}, {inner, bottom}};
-    return Lathe(profile, material, Sides);
+    // Turned so that its corners point along ±x, where the rows of pins end.
+    return Lathe(profile, material, Sides).TurnY(30);
 }
 
 FuelPinShape PinShape(int segments) {
