@@ -25,8 +25,9 @@ constexpr Vec3 ParkAt{34, 0, -8};
 constexpr Vec3 TowerAt{10, 0, 230};
 constexpr float TowerHeight = 150, TowerRadius = 7;
 
-// The sky's sun stands at this yaw and elevation; its disc is drawn far off in that direction.
-constexpr float SunYaw = 215, SunElevation = 48, SunDistance = 900, SunRadius = 22;
+// The sky's sun stands at this yaw and elevation, as the lighting has it.
+constexpr float SunYaw = 215, SunElevation = 48, SunDistance = 2500;
+constexpr Vec3 SunSeenFrom{10, 0, 60};  ///< The landscape's middle, from where its flag is put.
 
 constexpr float HouseDepth = 8, HouseWidth = 11, WallHeight = 5.5f, RoofRise = 3.2f;
 constexpr Material CollectorFrame = Paint(0x5b6168);
@@ -162,18 +163,12 @@ Model TowerPlant() {
     return plant.At(TowerAt);
 }
 
-/// The sun's disc, far out in the sky where its light comes from.
+/// The sky draws the sun where its light comes from; its flag stands far out in that direction,
+/// where every location sees it over the sun's disc.
 Model Sun() {
-    const Vec3 at = ToSun() * SunDistance;
-    Model sun = Lathe({{0, -SunRadius},
-                       {SunRadius * 0.7f, -SunRadius * 0.7f},
-                       {SunRadius, 0},
-                       {SunRadius * 0.7f, SunRadius * 0.7f},
-                       {0, SunRadius}},
-                      Paint(0xfff3c4).Glowing(), 24)
-                    .At(at);
-    sun.Anchor("sun", at - ToSun() * (SunRadius + 1));
-    return sun.As(NoCollision);
+    Model sun;
+    sun.Anchor("sun", SunSeenFrom + ToSun() * SunDistance);
+    return sun;
 }
 
 float GroundHeight(Vec2 p) {
@@ -204,7 +199,7 @@ Model Ground() {
 // The uses of sunlight in one landscape: roofs with modules and collectors, a solar park and a
 // tower plant, under the sun.
 ORVANTA_MODEL(solar_menu) {
-    Model landscape = Village() + Park() + TowerPlant() + Sun().As(Surroundings) + Ground();
+    Model landscape = Village() + Park() + TowerPlant() + Sun() + Ground();
     return landscape;
 }
 
