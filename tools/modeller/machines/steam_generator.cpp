@@ -84,9 +84,7 @@ Model PressureBoundary(const SteamGeneratorShape& s, int segments) {
         const float t = Pi / 2 * static_cast<float>(step) / Steps;
         bowl.push_back({ri * std::sin(t), ro - ri * std::cos(t)});
     }
-    // The nozzles' bores cut the bowl, which takes this many sides to stay closed.
-    constexpr int BowlSegments = 72;
-    Model boundary = Lathe(bowl, ShellSteel, BowlSegments);
+    Model boundary = Lathe(bowl, ShellSteel, segments);
     boundary += Cylinder(ro, s.tubeSheetTop - ro, TubeSheetSteel, 0.02f, segments).At(0, ro, 0);
 
     std::vector<Vec2> shell{{ro, s.tubeSheetTop}, {ro, s.coneBottom}, {ru, s.coneTop}};
@@ -344,8 +342,11 @@ Model SteamGenerator(const SteamGeneratorShape& s) {
     const int segments = s.cutOpen ? 72 : 48, nozzleSegments = s.cutOpen ? 32 : 20;
     const float ro = s.lowerRadius;
     Model generator = PressureBoundary(s, segments);
-    for (const float side : {-1.0f, 1.0f})
-        generator = generator.Cut(NozzleBore(s, glm::normalize(Vec3{side, -1, 0})), ShellSteel);
+    // Only a cut shows the nozzles' bores through the bowl.
+    if (s.cutOpen) {
+        for (const float side : {-1.0f, 1.0f})
+            generator = generator.Cut(NozzleBore(s, glm::normalize(Vec3{side, -1, 0})), ShellSteel);
+    }
     Model fills;
     for (const auto& [side, water] : {std::pair{-1.0f, HotWater}, std::pair{1.0f, ColdWater}}) {
         const auto [nozzle, fill] = PrimaryNozzle(s, side, water, nozzleSegments);
@@ -381,6 +382,8 @@ Model SteamGenerator(const SteamGeneratorShape& s) {
     generator.Anchor("primary_inlet", centre + hot * nozzleEnd);
     generator.Anchor("primary_outlet", centre + cold * nozzleEnd);
     generator.Anchor("steam_outlet_end", {0, NeckTop(s), 0});
+    generator.Anchor("feedwater_inlet", Toward(FeedNozzleYaw, s.upperRadius + 0.6f, FeedRingHeight),
+                     FeedNozzleYaw);
     generator.Anchor("steam_generator", Toward(290, ro, 7));
     if (s.cutOpen) {
         const Wrapper w = WrapperOf(s);

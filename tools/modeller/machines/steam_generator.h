@@ -28,7 +28,8 @@ struct SteamGeneratorShape {
 /// Standing on its columns' feet at the origin, its axis along y. The channel head's nozzles
 /// lie in the plane z = 0, the hot leg's inlet toward -x and the cold leg's outlet toward +x,
 /// their bores open at "primary_inlet" and "primary_outlet"; the steam leaves upward, at
-/// "steam_outlet_end", and the feedwater nozzle points at yaw 60 degrees. The U-tubes stand in
+/// "steam_outlet_end", and the feedwater nozzle points at yaw 60 degrees, its flange at
+/// "feedwater_inlet". The U-tubes stand in
 /// rows of constant z from z = 0 back, so that the cut shows them whole. Anchors:
 /// "steam_generator" on the shell toward -x; cut open, "channel_head", "tube_sheet", "u_tubes",
 /// "feedwater_ring", "separators", "dryers" and "steam_outlet" on the faces that the cut opens.

@@ -13,13 +13,19 @@ namespace {
 struct Exhibit {
     const char* label;
     std::vector<const char*> stillNodes;  ///< Where its flags and locations stand.
+    std::vector<const char*> spinning;    ///< Parts that turn about an upright axis.
 };
 
 const std::vector<Exhibit>& Exhibits() {
     static const std::vector<Exhibit> exhibits{
         {"pwr_steamgenerator",
          {"channel_head", "tube_sheet", "u_tubes", "feedwater_ring", "separators", "dryers",
-          "steam_outlet", "steam_generator", "walkway_end"}},
+          "steam_outlet", "steam_generator", "walkway_end"},
+         {}},
+        {"pwr_reactor_hall",
+         {"reactor", "steam_generator", "coolant_pump", "pressuriser", "spent_fuel_pool",
+          "refuelling_machine", "polar_crane", "walkway_end"},
+         {"pump_shaft", "pump_shaft_2", "pump_shaft_3", "pump_shaft_4", "crane_bridge"}},
     };
     return exhibits;
 }
@@ -48,6 +54,24 @@ TEST_P(PwrIsland, HasTheStillNodesItsFlagsAndLocationsStandOn) {
         ASSERT_TRUE(node) << name;
         EXPECT_FALSE(node->moving) << name;
         EXPECT_TRUE(node->parent.empty()) << name;
+    }
+}
+
+// A part that spins about its pivot's upright axis is round that axis: its extent is centred on
+// it, so that turning neither swings it about nor sweeps it through what stands beside it.
+TEST_P(PwrIsland, TurnsItsMovingPartsAboutTheirOwnAxes) {
+    const Model& model = Built(GetParam().label);
+    for (const char* name : GetParam().spinning) {
+        const Node* node = model.Find(name);
+        ASSERT_TRUE(node) << name;
+        EXPECT_TRUE(node->moving) << name;
+        Bounds extent;
+        for (const Mesh& mesh : model.meshes)
+            if (mesh.node == name) extent.Include(mesh.Extent());
+        ASSERT_FALSE(extent.Empty()) << name;
+        const Vec3 middle = (extent.min + extent.max) / 2.0f;
+        EXPECT_NEAR(middle.x, node->pose.position.x, 0.05f) << name;
+        EXPECT_NEAR(middle.z, node->pose.position.z, 0.05f) << name;
     }
 }
 
