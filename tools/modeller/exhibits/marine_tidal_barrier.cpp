@@ -2,6 +2,7 @@
 
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
+#include "modeller/kit/pipe.h"
 #include "modeller/kit/regions.h"
 #include "modeller/kit/terrain.h"
 #include "modeller/machines/bulb_turbine.h"
@@ -123,13 +124,34 @@ Model Caissons() {
     return rest;
 }
 
+/// A railing of posts and two rails from `a` to `b` along the road's crest.
+Model Railing(Vec3 a, Vec3 b) {
+    constexpr float Height = 1.1f, Spacing = 2.5f;
+    Model railing;
+    const float length = glm::length(b - a);
+    const int posts = std::max(1, static_cast<int>(length / Spacing));
+    for (int i = 0; i <= posts; ++i) {
+        const Vec3 at = a + (b - a) * (static_cast<float>(i) / static_cast<float>(posts));
+        railing += Cylinder(0.035f, Height, SafetyYellow, -1, 8).At(at);
+    }
+    for (const float y : {Height * 0.5f, Height})
+        railing += Pipe({a + Vec3{0, y, 0}, b + Vec3{0, y, 0}}, 0.03f, SafetyYellow, 8);
+    return railing.As(Detail);
+}
+
 Model Road() {
     Model road;
     const auto deck = [&](float x0, float x1) {
         road += Block(x0, x1, Crest, Crest + 0.1f, -3, 3, Asphalt).As(Walkable);
+        for (const float z : {-3.2f, 3.2f})
+            road += Railing({x0 + 0.2f, Crest + 0.1f, z}, {x1 - 0.2f, Crest + 0.1f, z});
     };
+    constexpr float OpeningRight = BaysLeft + BayWidth - PierWidth / 2 - 0.5f;
     deck(Left - 30, OpeningLeft);
-    deck(BaysLeft + BayWidth - PierWidth / 2 - 0.5f, Right + 30);
+    deck(OpeningRight, Right + 30);
+    // Across the road where it stops at the opened bay, on both sides.
+    for (const float x : {OpeningLeft - 0.2f, OpeningRight + 0.2f})
+        road += Railing({x, Crest + 0.1f, -3.0f}, {x, Crest + 0.1f, 3.0f});
     // A car or two on it, for scale.
     for (const float x : {-20.0f, 60.0f}) {
         road += Block(x - 2.2f, x + 2.2f, Crest + 0.4f, Crest + 1.2f, -1.9f, -0.3f, RedPaint)
