@@ -197,7 +197,7 @@ Model SeaCable() {
     std::vector<Vec3> path;
     const Vec3 from = TurbineAt + Vec3{0, 0, 4.4f};
     const Vec3 to = LandingAt;
-    constexpr int Steps = 60;
+    constexpr int Steps = 30;
     for (int i = 0; i <= Steps; ++i) {
         const float t = static_cast<float>(i) / Steps;
         Vec3 p = from + (to - from) * t;
@@ -206,7 +206,7 @@ Model SeaCable() {
         path.push_back(p);
     }
     path.back().y = Beach(LandingAt.z) - 0.3f;
-    Model cable = Pipe(Rounded(path, 3, 2), Radius, Rubber, 10);
+    Model cable = Pipe(Rounded(path, 3, 1), Radius, Rubber, 8);
     // A branch from the buoy's mooring joins it.
     const Vec3 buoyFoot{BuoyAt.x, GroundHeight({BuoyAt.x, BuoyAt.z}) + Radius, BuoyAt.z};
     const Vec3 join = path[Steps / 2];

@@ -122,15 +122,30 @@ Model Village() {
     return village;
 }
 
-/// A few rows of a park, fixed and tracking, with the station that feeds the grid.
+/// A few rows of a park, fixed and tracking, with the station that feeds the grid. The table
+/// shows each row as a slab in place of its modules.
 Model Park() {
     Model park;
     const FixedPvTableShape fixed{.columns = 30};
-    for (int row = 0; row < 4; ++row)
-        park += FixedPvTable(fixed).At(0, 0, static_cast<float>(row) * 8);
+    const float fixedLength = static_cast<float>(fixed.columns) * (fixed.module.width + 0.02f);
+    const float slope = FixedPvTableDepth(fixed) / std::cos(Radians(fixed.tilt));
+    for (int row = 0; row < 4; ++row) {
+        const float z = static_cast<float>(row) * 8;
+        park += FixedPvTable(fixed).At(0, 0, z).As(Detail);
+        park += Box({fixedLength, 0.1f, slope}, PvCellBlue, 0)
+                    .TurnX(-fixed.tilt)
+                    .At(fixedLength / 2, fixed.lowEdge, z + FixedPvTableDepth(fixed) / 2)
+                    .As(TableOnly);
+    }
     const SolarTrackerShape tracker{.bays = 4, .modulesPerBay = 8};
-    for (int row = 0; row < 4; ++row)
-        park += SolarTracker(tracker).At(42 + static_cast<float>(row) * 6.5f, 0, -2);
+    const float trackerLength = SolarTrackerLength(tracker);
+    for (int row = 0; row < 4; ++row) {
+        const float x = 42 + static_cast<float>(row) * 6.5f;
+        park += SolarTracker(tracker).At(x, 0, -2).As(Detail);
+        park += Box({tracker.module.length, 0.1f, trackerLength}, PvCellBlue, 0)
+                    .At(x, tracker.axisHeight + 0.05f, -2 + trackerLength / 2)
+                    .As(TableOnly);
+    }
     park += InverterStation({.housingLength = 6}).At(14, 0, -9);
     park.Anchor("park", {16, 1.0f, -0.2f});
     return park.At(ParkAt);

@@ -67,7 +67,7 @@ Model Trackers() {
     for (int row = 0; row < TrackerCount; ++row) {
         const float x = TrackerLeft + static_cast<float>(row) * TrackerPitch;
         // The modules are detail; the table keeps the row as a slab on its posts.
-        rows += SolarTracker(shape).At(x, 0, TrackerFront);
+        rows += SolarTracker(shape).At(x, 0, TrackerFront).As(Detail);
         rows += Box({shape.module.length, 0.1f, length}, PvCellBlue, 0)
                     .At(x, shape.axisHeight + 0.05f, TrackerFront + length / 2)
                     .As(TableOnly);

@@ -52,7 +52,7 @@ Model HingedFloatConverter(const HingedFloatShape& shape) {
         Model section = Section(shape);
         // Behind every hinge but the mooring's, the rams that the hinge's bending drives.
         if (i > 0) {
-            for (const float angle : {0.0f, 90.0f, -90.0f}) section += Ram(shape, angle);
+            for (const float angle : {0.0f, 90.0f, -90.0f}) section += Ram(shape, angle).As(Detail);
         }
         // A hatch on top, and a band where the power module is housed.
         section += Box({1.0f, 0.25f, 1.4f}, GreyPaint).At(0, shape.radius - 0.05f, 3.0f);

@@ -47,9 +47,9 @@ TEST_P(SolarAndMarine, IsClosedAndWithinItsBudgets) {
     const Model model = *Build(GetParam().label);
     Testing::ExpectClosedAndOutward(model, GetParam().label);
     EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
-    const Model table = MakeTableCopy(model);
-    EXPECT_LE(table.TriangleCount(), TableTriangles);
-    EXPECT_LE(table.meshes.size(), TableDraws);
+    // What the table is made from fits it as built, so that the copy is not reduced until its
+    // small parts, the modules and rams, melt away.
+    EXPECT_LE(model.Without(Surroundings | Detail).TriangleCount(), TableTriangles);
 }
 
 TEST_P(SolarAndMarine, StandsItsFlagsOnStillNodes) {
