@@ -10,8 +10,10 @@ struct PvModuleShape {
     float width = 1.13f;   ///< Across, along x.
     float length = 2.28f;  ///< Along z.
     float depth = 0.035f;  ///< Of the frame.
-    int cellsAcross = 0;   ///< Cells drawn one by one; 0 draws the laminate as one dark face,
-    int cellsAlong = 0;    ///< which suits fields of thousands.
+    /// Cells drawn one by one, across and along; with none, the laminate is one dark face,
+    /// which suits fields of thousands.
+    int cellsAcross = 0;
+    int cellsAlong = 0;
 };
 
 /// Face up, its back on the origin's level, centred in x and z.
