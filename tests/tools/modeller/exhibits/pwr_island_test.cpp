@@ -26,6 +26,10 @@ const std::vector<Exhibit>& Exhibits() {
          {"reactor", "steam_generator", "coolant_pump", "pressuriser", "spent_fuel_pool",
           "refuelling_machine", "polar_crane", "walkway_end"},
          {"pump_shaft", "pump_shaft_2", "pump_shaft_3", "pump_shaft_4", "crane_bridge"}},
+        {"pwr_cooling_tower",
+         {"shell", "raking_columns", "drift_eliminators", "sprays", "fill", "basin", "warm_water",
+          "walkway_end"},
+         {}},
     };
     return exhibits;
 }
