@@ -69,10 +69,19 @@ Model Cradle(float radius, float nearZ, float farZ, float flat, float length, Ma
     return Extrude(outline, length, material, 0.02f).TurnY(90);
 }
 
+/// A bearing pedestal: a block with the bearing's housing on top, lined with the white metal
+/// that the shaft runs on, on its film of oil.
 Model Pedestal(float x, float axis) {
+    constexpr float Liner = 0.05f;
     Model pedestal = Box({PedestalLength - 0.2f, axis - 0.8f, 2.0f}, FramePaint.Shade(0.75f))
                          .At(x + PedestalLength / 2, 0, 0);
-    pedestal += Tube(0.7f, ShaftRadius + 0.03f, 0.6f, DarkPaint).TurnZ(-90).At(x + 0.5f, axis, 0);
+    pedestal += Tube(0.7f, ShaftRadius + 0.03f + Liner, 0.6f, DarkPaint, 0.01f)
+                    .TurnZ(-90)
+                    .At(x + 0.5f, axis, 0);
+    pedestal +=
+        Tube(ShaftRadius + 0.03f + Liner + 0.005f, ShaftRadius + 0.03f, 0.56f, Stainless, 0.005f)
+            .TurnZ(-90)
+            .At(x + 0.52f, axis, 0);
     return pedestal;
 }
 
@@ -220,14 +229,14 @@ Model Coolers(const TurboGeneratorShape& s, float axis) {
 /// neutral ones behind, joined by the star bar; and the bus ducts from the phase terminals.
 Model Terminals(const TurboGeneratorShape& s, float axis) {
     // Under the frame's front, where a visitor on the floor sees them.
-    constexpr float Phase = -1.6f, Neutral = -1.0f;
     const float r = s.frameRadius, x = FrameEnd(s) - TerminalsIn;
+    const float outer = -(r - 0.25f), phase = outer + 0.4f, neutral = phase + 0.6f;
     const float boxBottom = axis - r - 0.3f;
     Model terminals =
-        Cradle(r - 0.04f, -2.0f, -0.6f, boxBottom - axis, 2.0f, FramePaint.Shade(0.9f))
+        Cradle(r - 0.04f, outer, -0.6f, boxBottom - axis, 2.0f, FramePaint.Shade(0.9f))
             .At(x - 1.0f, axis, 0);
     const float bushing = 0.4f;
-    for (const float z : {Phase, Neutral}) {
+    for (const float z : {phase, neutral}) {
         for (const float dx : {-0.6f, 0.0f, 0.6f}) {
             terminals += Cylinder(0.11f, bushing, Porcelain, -1, 16)
                              .At(x + dx, boxBottom - bushing + 0.02f, z);
@@ -236,8 +245,8 @@ Model Terminals(const TurboGeneratorShape& s, float axis) {
         }
     }
     const float tip = boxBottom - bushing - 0.13f;
-    terminals += Box({1.5f, 0.1f, 0.16f}, Copper, 0.01f).At(x, tip - 0.08f, Neutral);
-    terminals.Anchor("terminals", {x - 0.6f, boxBottom - 0.3f, Phase - 0.12f});
+    terminals += Box({1.5f, 0.1f, 0.16f}, Copper, 0.01f).At(x, tip - 0.08f, neutral);
+    terminals.Anchor("terminals", {x - 0.6f, boxBottom - 0.3f, phase - 0.12f});
     if (!s.busDucts) return terminals;
     // Each phase's duct runs down from its terminal through the deck and out under it to the
     // front, hung from the deck's underside.
@@ -245,10 +254,10 @@ Model Terminals(const TurboGeneratorShape& s, float axis) {
     constexpr float Duct = 0.24f;
     for (const float dx : {-0.6f, 0.0f, 0.6f}) {
         terminals += Pipe(
-            Rounded({{x + dx, tip + 0.1f, Phase}, {x + dx, ductY, Phase}, {x + dx, ductY, edge}},
+            Rounded({{x + dx, tip + 0.1f, phase}, {x + dx, ductY, phase}, {x + dx, ductY, edge}},
                     0.35f),
             Duct, Steel);
-        for (float z = Phase - 1.0f; z > edge + 0.3f; z -= 1.2f)
+        for (float z = phase - 1.0f; z > edge + 0.3f; z -= 1.2f)
             terminals += Box({0.3f, 0.3f, 0.2f}, DarkPaint).At(x + dx, ductY + Duct - 0.05f, z);
     }
     terminals.Anchor("bus_duct_end", {x, ductY, edge});
@@ -292,14 +301,15 @@ Model TurboGenerator(const TurboGeneratorShape& s) {
                       .At(x, axis, 0);
     }
     opened += Stator(s, axis);
-    Model still = Pedestal(0.3f, axis) + Pedestal(FrameEnd(s) + 0.2f, axis);
+    Model still;
+    (s.openBearings ? opened : still) += Pedestal(0.3f, axis) + Pedestal(FrameEnd(s) + 0.2f, axis);
     // Feet at both ends and in the middle, clear of the terminal box.
-    const float feet[][2] = {{0.3f, 2.3f},
-                             {s.frameLength / 2 - 1.8f, s.frameLength / 2 + 0.2f},
+    const float feet[][2] = {{0.3f, 1.8f},
+                             {s.frameLength / 2 - 1.9f, s.frameLength / 2 - 0.6f},
                              {s.frameLength - 1.0f, s.frameLength - 0.2f}};
     for (const auto& [from, to] : feet) {
         for (const float z : {-1.0f, 1.0f}) {
-            const float nearZ = z * 1.2f, farZ = z * 1.9f;
+            const float nearZ = z * s.frameRadius * 0.55f, farZ = z * (s.frameRadius - 0.3f);
             still += Cradle(s.frameRadius - 0.04f, std::min(nearZ, farZ), std::max(nearZ, farZ),
                             -axis, to - from, FramePaint.Shade(0.75f))
                          .At(FrameStart + from, axis, 0);

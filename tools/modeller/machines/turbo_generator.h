@@ -26,6 +26,7 @@ struct TurboGeneratorShape {
     float deckFront = -4.2f;  ///< Its edges, as z.
     float deckBack = 4.2f;
     bool cutAway = true;  ///< Takes the front upper quarter off the frame, core, windings, exciter.
+    bool openBearings = false;  ///< Cuts the bearing pedestals open too, to show the bearings.
 };
 
 /// The coupling to the turbine stands at the origin, the shaft runs along +x at `axisHeight`,

@@ -75,6 +75,12 @@ const SteamSet Sets[] = {
     {"pwr_generator",
      {"rotor", "stator_core", "stator_winding", "exciter", "coolers", "terminals", "bearing",
       "frame"}},
+    {"bwr_generator",
+     {"rotor", "stator_core", "slip_rings", "coolers", "bus_ducts", "step_up_transformer",
+      "bearing", "frame"}},
+    {"sf_generator",
+     {"rotor", "stator_core", "exciter", "bearing", "coolers", "terminals", "frame",
+      "stator_winding"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Exhibits, SteamSets, testing::ValuesIn(Sets),
