@@ -31,6 +31,10 @@ const std::vector<Exhibit>& Exhibits() {
          {"wrapper", "wire_wrap", "fuel", "axial_blanket", "gas_plenum", "foot", "handling_head",
           "pin_fuel", "stand", "mast"},
          {}},
+        {"sf_reactor_core",
+         {"inner_fuel", "outer_fuel", "blanket", "reflector", "control_rod", "diagrid", "map",
+          "skirt", "walkway_end"},
+         {"absorbers"}},
     };
     return exhibits;
 }
