@@ -18,4 +18,8 @@ struct WetParts {
 /// blue in front of the metal's cut face instead of flickering with it.
 Model Joined(const WetParts& parts, bool cutAway, Vec3 axis = Vec3{0});
 
+/// Both joined, with what lies beyond the plane through `point` toward `normal` taken away; the
+/// water's cut stands a few centimetres beyond the metal's, as above.
+Model JoinedCutBy(const WetParts& parts, Vec3 point, Vec3 normal);
+
 }  // namespace Modeller
