@@ -1,8 +1,7 @@
 // Reads a binary glTF model from arbitrary bytes and checks what must hold of any outcome.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
