@@ -1,5 +1,7 @@
 #include "game/core/scene_loader.h"
 
+#include <malloc.h>
+
 #include "engine/assets/catalogue.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/find.h"
@@ -84,6 +86,9 @@ Routine SceneLoader::Load(std::string sceneName) {
     while (!load.Done()) co_await NextFrame();
     LogSceneLoad(sceneName, load);
     catalogue.FreeUnusedAssets();
+    // The workers' heaps keep what the old scene and the load's decoding freed; behind the fade,
+    // it goes back to the system, or each place visited would leave the process larger.
+    malloc_trim(0);
 
     CreateDarkPlayer(load.Succeeded());
     if (FadePanel* fade = FadePanel::Instance()) fade->SetFadedIn();
