@@ -63,6 +63,7 @@ Model Block(Vec2 a, Vec2 b, float low, float high, Material material) {
 
 /// The power house's concrete below the hall: the machine floor round the pit, the pit's floor
 /// round the trench, and the mass under both, in which the other units' turbines are buried.
+/// The slabs meet flush, so that no face lies in the plane of another.
 Model Substructure() {
     const Material floor = Concrete.Shade(0.9f), mass = DarkConcrete;
     const Vec2 hallMin{-HalfLength, Front}, hallMax{HalfLength, Back};
@@ -83,7 +84,28 @@ Model Substructure() {
         below += Block(a, b, Bottom, TurbineFloor - Slab, mass);
     }
     below += Block(TrenchMin, TrenchMax, Bottom, TrenchFloor, mass);
-    return walked.As(Walkable) + below;
+    return walked.As(Walkable | Surroundings) + below.As(Surroundings);
+}
+
+/// The same concrete for the table, in blocks a little apart, which its simplified copy keeps
+/// whole where blocks that meet flush would be merged out of shape.
+Model TableBlock() {
+    constexpr float Gap = 0.02f;
+    const std::array<std::array<float, 6>, 7> blocks{{
+        {-HalfLength, Front, PitMin.x - Gap, Back, Bottom, 0},
+        {PitMax.x + Gap, Front, HalfLength, Back, Bottom, 0},
+        {PitMin.x, PitMax.y + Gap, PitMax.x, Back, Bottom, 0},
+        {PitMin.x, Front, TrenchMin.x - Gap, PitMax.y, Bottom, TurbineFloor},
+        {TrenchMax.x + Gap, Front, PitMax.x, PitMax.y, Bottom, TurbineFloor},
+        {TrenchMin.x, TrenchMax.y + Gap, TrenchMax.x, PitMax.y, Bottom, TurbineFloor},
+        {TrenchMin.x, Front, TrenchMax.x, TrenchMax.y, Bottom, TrenchFloor},
+    }};
+    Model block;
+    for (const auto& [x0, z0, x1, z1, low, high] : blocks) {
+        block +=
+            Box({x1 - x0, high - low, z1 - z0}, Concrete).At((x0 + x1) / 2, low, (z0 + z1) / 2);
+    }
+    return block.As(TableOnly);
 }
 
 /// Piers from the pit's floor carry a ring beam, on which the generator's bracket and stator
@@ -92,7 +114,7 @@ Model GeneratorSupport() {
     const float beamFoot = GeneratorFoot - 0.8f;
     Model support = Tube(5.3f, 2.9f, 0.8f, Concrete, -1, 64).At(0, beamFoot, 0);
     constexpr float PierRadius = 4.85f;
-    for (const float yaw : {0.0f, 95.0f, 125.0f, 235.0f, 270.0f, 320.0f}) {
+    for (const float yaw : {0.0f, 90.0f, 125.0f, 235.0f, 270.0f, 320.0f}) {
         const float a = Radians(yaw);
         support += Box({0.8f, beamFoot - TurbineFloor + 0.1f, 0.8f}, Concrete)
                        .TurnY(yaw)
@@ -265,7 +287,7 @@ Model Hall() {
 ORVANTA_MODEL(hydro_power_house) {
     Model house = CutUnit();
     for (std::size_t k = 1; k < Units.size(); ++k) house += UnitTop(Units[k]);
-    house += Substructure() + Railings() + CraneRails() + Crane() + Hall();
+    house += Substructure() + TableBlock() + Railings() + CraneRails() + Crane() + Hall();
     return house;
 }
 
