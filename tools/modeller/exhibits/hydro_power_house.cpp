@@ -114,7 +114,7 @@ Model GeneratorSupport() {
     const float beamFoot = GeneratorFoot - 0.8f;
     Model support = Tube(5.3f, 2.9f, 0.8f, Concrete, -1, 64).At(0, beamFoot, 0);
     constexpr float PierRadius = 4.85f;
-    for (const float yaw : {0.0f, 90.0f, 125.0f, 235.0f, 270.0f, 320.0f}) {
+    for (const float yaw : {0.0f, 125.0f, 235.0f, 270.0f, 320.0f}) {
         const float a = Radians(yaw);
         support += Box({0.8f, beamFoot - TurbineFloor + 0.1f, 0.8f}, Concrete)
                        .TurnY(yaw)
