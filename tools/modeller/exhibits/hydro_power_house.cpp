@@ -169,7 +169,11 @@ Model UnitTop(float x) {
     SalientPoleGeneratorShape shape = Generator;
     shape.cutAway = false;
     const Model whole = SalientPoleGenerator(shape).At(x, GeneratorFoot, 0);
-    return whole.Within(HalfSpace({0, -Slab / 2, 0}, {0, 1, 0}));
+    Model top = whole.Within(HalfSpace({0, -Slab / 2, 0}, {0, 1, 0}));
+    // Chequer plates close the floor inside the stator's bore, under the bracket's arms.
+    top += Tube(Generator.bore, Generator.shaftRadius + 0.1f, 0.14f, DarkSteel, 0.01f, 64)
+               .At(x, -0.1f, 0);
+    return top;
 }
 
 /// Railings round the pit on the machine floor and round the trench on the pit's floor.
