@@ -35,6 +35,10 @@ const std::vector<Exhibit>& Exhibits() {
          {"inner_fuel", "outer_fuel", "blanket", "reflector", "control_rod", "diagrid", "map",
           "skirt", "walkway_end"},
          {"absorbers"}},
+        {"sf_steam_generator",
+         {"sodium_inlet", "sodium_outlet", "tube_bundle", "evaporator", "superheater",
+          "feedwater", "steam_outlet", "shell", "rupture_disc", "relief_tank", "walkway_end"},
+         {}},
     };
     return exhibits;
 }
