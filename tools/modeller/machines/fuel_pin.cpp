@@ -53,8 +53,8 @@ Model Spring(const FuelPinShape& s, float bottom, float top) {
 
 Model FuelPin(const FuelPinShape& s) {
     const float inner = s.radius - s.cladding;
-    Model pin =
-        Tube(s.radius, inner, s.length - 2 * s.plug, Cladding, s.bevel, s.segments).At(0, s.plug, 0);
+    Model pin = Tube(s.radius, inner, s.length - 2 * s.plug, Cladding, s.bevel, s.segments)
+                    .At(0, s.plug, 0);
     pin += Plugs(s);
     float at = s.plug;
     for (const FuelPinZone& zone : s.zones) {

@@ -36,8 +36,8 @@ const std::vector<Exhibit>& Exhibits() {
           "skirt", "walkway_end"},
          {"absorbers"}},
         {"sf_steam_generator",
-         {"sodium_inlet", "sodium_outlet", "tube_bundle", "evaporator", "superheater",
-          "feedwater", "steam_outlet", "shell", "rupture_disc", "relief_tank", "walkway_end"},
+         {"sodium_inlet", "sodium_outlet", "tube_bundle", "evaporator", "superheater", "feedwater",
+          "steam_outlet", "shell", "rupture_disc", "relief_tank", "walkway_end"},
          {}},
     };
     return exhibits;
