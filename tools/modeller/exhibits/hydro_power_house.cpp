@@ -241,7 +241,7 @@ Model Crane() {
     crane +=
         Box({1.6f, 2.1f, 1.8f}, SafetyYellow.Shade(0.9f)).At(CraneX - 1.4f, RailTop - 1.7f, cabZ);
     crane += Box({1.62f, 0.9f, 1.5f}, WindowPane).At(CraneX - 1.4f, RailTop - 0.9f, cabZ);
-    crane.Anchor("crane", {CraneX - 1.75f, RailTop + 1.2f, middleZ + 2});
+    crane.Anchor("crane", {CraneX + 1.4f, RailTop + 0.34f, middleZ + 2});
     return crane;
 }
 

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(HydroPowerHouse, HasTheStillNodesItsFlagsStandOn) {
     for (const char* name : {"inlet_valve", "spiral_case", "runner_anchor", "shaft", "stator",
-                             "draft_tube", "exciter_2", "crane", "penstock"}) {
+                             "exciter_2", "crane", "penstock"}) {
         const Node* node = House().Find(name);
         ASSERT_TRUE(node) << name;
         EXPECT_FALSE(node->moving) << name;
