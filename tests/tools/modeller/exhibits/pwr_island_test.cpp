@@ -14,6 +14,7 @@ struct Exhibit {
     const char* label;
     std::vector<const char*> stillNodes;  ///< Where its flags and locations stand.
     std::vector<const char*> spinning;    ///< Parts that turn about an upright axis.
+    std::vector<const char*> rolling;     ///< Parts that turn about an axis along x.
 };
 
 const std::vector<Exhibit>& Exhibits() {
@@ -30,6 +31,11 @@ const std::vector<Exhibit>& Exhibits() {
          {"shell", "raking_columns", "drift_eliminators", "sprays", "fill", "basin", "warm_water",
           "walkway_end"},
          {}},
+        {"pwr_turbine_hall",
+         {"low_pressure", "frame", "reheater", "condenser", "feed_pumps", "steam_lines", "crane",
+          "foundation"},
+         {},
+         {"generator_rotor", "feed_pump_shaft", "feed_pump_shaft_2", "feed_pump_shaft_3"}},
     };
     return exhibits;
 }
@@ -48,7 +54,7 @@ TEST_P(PwrIsland, IsClosedAndWithinItsBudgets) {
     const Model& model = Built(GetParam().label);
     Testing::ExpectClosedAndOutward(model, GetParam().label);
     EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
-    EXPECT_LE(model.Without(Surroundings | Detail).TriangleCount(), TableTriangles);
+    EXPECT_LE(MakeTableCopy(model).TriangleCount(), TableTriangles);
 }
 
 TEST_P(PwrIsland, HasTheStillNodesItsFlagsAndLocationsStandOn) {
@@ -61,21 +67,32 @@ TEST_P(PwrIsland, HasTheStillNodesItsFlagsAndLocationsStandOn) {
     }
 }
 
-// A part that spins about its pivot's upright axis is round that axis: its extent is centred on
+/// The middle of the meshes that a moving node carries.
+Vec3 MiddleOf(const Model& model, const char* name) {
+    Bounds extent;
+    for (const Mesh& mesh : model.meshes)
+        if (mesh.node == name) extent.Include(mesh.Extent());
+    EXPECT_FALSE(extent.Empty()) << name;
+    return (extent.min + extent.max) / 2.0f;
+}
+
+// A part that turns about an axis through its pivot is round that axis: its extent is centred on
 // it, so that turning neither swings it about nor sweeps it through what stands beside it.
 TEST_P(PwrIsland, TurnsItsMovingPartsAboutTheirOwnAxes) {
     const Model& model = Built(GetParam().label);
-    for (const char* name : GetParam().spinning) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_TRUE(node->moving) << name;
-        Bounds extent;
-        for (const Mesh& mesh : model.meshes)
-            if (mesh.node == name) extent.Include(mesh.Extent());
-        ASSERT_FALSE(extent.Empty()) << name;
-        const Vec3 middle = (extent.min + extent.max) / 2.0f;
-        EXPECT_NEAR(middle.x, node->pose.position.x, 0.05f) << name;
-        EXPECT_NEAR(middle.z, node->pose.position.z, 0.05f) << name;
+    for (const auto& [names, along] :
+         {std::pair{GetParam().spinning, 1}, std::pair{GetParam().rolling, 0}}) {
+        for (const char* name : names) {
+            const Node* node = model.Find(name);
+            ASSERT_TRUE(node) << name;
+            EXPECT_TRUE(node->moving) << name;
+            const Vec3 off = MiddleOf(model, name) - node->pose.position;
+            for (int axis = 0; axis < 3; ++axis) {
+                if (axis != along) {
+                    EXPECT_NEAR(off[axis], 0, 0.05f) << name << " across axis " << axis;
+                }
+            }
+        }
     }
 }
 
