@@ -97,7 +97,9 @@ ORVANTA_MODEL(bwr_turbine) {
     const SteamTurbineShape turbine = Shape();
     const float turbineLength = SteamTurbineLength(turbine);
     const Vec2 edges = SteamTurbineDeckEdges(turbine);
-    const TurboGeneratorShape generator{.exciter = false,
+    // The generator as its own exhibit shows it, closed.
+    const TurboGeneratorShape generator{.coolers = 2,
+                                        .exciter = false,
                                         .slipRings = true,
                                         .deckHeight = DeckHeight,
                                         .deckFront = edges.x,

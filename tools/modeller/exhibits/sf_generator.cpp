@@ -13,8 +13,7 @@ constexpr float BalconyHeight = 7;
 constexpr float HallEnds = 5;
 
 TurboGeneratorShape Shape() {
-    return {.axisHeight = 3.3f,
-            .frameRadius = 1.9f,
+    return {.frameRadius = 1.9f,
             .frameLength = 8.0f,
             .coreRadius = 1.4f,
             .coreLength = 5.0f,

@@ -50,7 +50,14 @@ ORVANTA_MODEL(sf_turbine) {
     const SteamTurbineShape turbine = Shape();
     const float turbineLength = SteamTurbineLength(turbine);
     const Vec2 edges = SteamTurbineDeckEdges(turbine);
-    const TurboGeneratorShape generator{.coolers = 2,
+    // The generator as its own exhibit shows it, closed.
+    const TurboGeneratorShape generator{.frameRadius = 1.9f,
+                                        .frameLength = 8.0f,
+                                        .coreRadius = 1.4f,
+                                        .coreLength = 5.0f,
+                                        .boreRadius = 0.58f,
+                                        .rotorRadius = 0.49f,
+                                        .coolers = 2,
                                         .deckHeight = DeckHeight,
                                         .deckFront = edges.x,
                                         .deckBack = edges.y,

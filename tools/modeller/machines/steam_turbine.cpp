@@ -270,7 +270,7 @@ Model Deck(const SteamTurbineShape& s, const std::vector<Section>& cylinders, fl
         const float open = c.start + 0.05f, close = c.start + c.shape->length - 0.05f;
         deck += Box({open - x, Slab, depth}, Concrete).At((x + open) / 2, -Slab, middleZ);
         const float r = c.shape->casingRadius - 0.02f;
-        deck += Box({close - open, Slab, r - front}, Concrete)
+        deck += Box({close - open, Slab, -r - front}, Concrete)
                     .At((open + close) / 2, -Slab, (front - r) / 2);
         deck += Box({close - open, Slab, back - r}, Concrete)
                     .At((open + close) / 2, -Slab, (back + r) / 2);

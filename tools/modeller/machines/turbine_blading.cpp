@@ -13,7 +13,10 @@ namespace {
 constexpr Material DiaphragmPaint = Metal(0x8c959e);
 constexpr float RowShare = 0.4f;  ///< Of a stage's length, taken along x by each row.
 constexpr float Clearance = 0.04f;
-constexpr int FewestBlades = 30, MostBlades = 120;
+constexpr int FewestBlades = 30, MostBlades = 100;
+/// Of the shrouds and diaphragms, which the blades hide; their edges go unbevelled for the same
+/// reason.
+constexpr int RingSegments = 48;
 
 float BladeLength(const StageRows& rows, int stage) {
     if (rows.stages <= 1) return rows.lastBlade;
@@ -98,7 +101,7 @@ Model MovingBladeRows(const StageRows& rows) {
         // A shroud ties the tips of the short blades together.
         if (length < 0.5f) {
             const float width = std::abs(Pitch(rows)) * RowShare;
-            blades += Tube(outer + 0.03f, outer - 0.01f, width, Steel, -1, 64)
+            blades += Tube(outer + 0.03f, outer - 0.01f, width, Steel, 0, RingSegments)
                           .TurnZ(-90)
                           .At(RowX(rows, stage, 0.75f) - width / 2, 0, 0);
         }
@@ -120,11 +123,11 @@ Model FixedVaneRows(const StageRows& rows, float casingRadius) {
                            RootStagger, TipStagger, Stainless)
                      .At(x, 0, 0);
         // The diaphragm's hub ring clears the drum; its rim holds the vanes in the casing.
-        vanes += Tube(inner, rows.drumRadius + Clearance, width, DiaphragmPaint, -1, 64)
+        vanes += Tube(inner, rows.drumRadius + Clearance, width, DiaphragmPaint, 0, RingSegments)
                      .TurnZ(-90)
                      .At(x - width / 2, 0, 0);
         if (casingRadius > outer + 0.05f) {
-            vanes += Tube(casingRadius, outer, width, DiaphragmPaint, -1, 64)
+            vanes += Tube(casingRadius, outer, width, DiaphragmPaint, 0, RingSegments)
                          .TurnZ(-90)
                          .At(x - width / 2, 0, 0);
         }
