@@ -176,20 +176,54 @@ Model UnitTop(float x) {
     return top;
 }
 
-/// Railings round the pit on the machine floor and round the trench on the pit's floor.
+/// Where the stair down into the pit runs, along its wall on the far side from the cut.
+constexpr float StairFrom = PitMin.x + 0.02f, StairTo = StairFrom + 0.8f;
+
+/// Railings round the pit on the machine floor, open at the stair's head, and round the trench
+/// on the pit's floor.
 Model Railings() {
     constexpr float Edge = 0.15f;
-    Model railings = Railing({{PitMin.x - Edge, 0, Front},
-                              {PitMin.x - Edge, 0, PitMax.y + Edge},
-                              {PitMax.x + Edge, 0, PitMax.y + Edge},
-                              {PitMax.x + Edge, 0, Front}},
-                             SafetyYellow);
+    Model railings =
+        Railing({{PitMin.x - Edge, 0, Front}, {PitMin.x - Edge, 0, PitMax.y + Edge}}, SafetyYellow);
+    railings += Railing({{StairTo + 0.1f, 0, PitMax.y + Edge},
+                         {PitMax.x + Edge, 0, PitMax.y + Edge},
+                         {PitMax.x + Edge, 0, Front}},
+                        SafetyYellow);
     railings += Railing({{TrenchMin.x - Edge, TurbineFloor, Front},
                          {TrenchMin.x - Edge, TurbineFloor, TrenchMax.y + Edge},
                          {TrenchMax.x + Edge, TurbineFloor, TrenchMax.y + Edge},
                          {TrenchMax.x + Edge, TurbineFloor, Front}},
                         SafetyYellow);
     return railings.As(Detail);
+}
+
+/// A steel stair from the machine floor down to the pit's floor: stringers, treads and a hand
+/// rail on the open side.
+Model Stair() {
+    constexpr float Rise = 0.18f, Going = 0.25f, Width = StairTo - StairFrom;
+    const int steps = static_cast<int>(std::round(-TurbineFloor / Rise));
+    const float rise = -TurbineFloor / static_cast<float>(steps);
+    const float run = Going * static_cast<float>(steps), foot = PitMax.y - run;
+    const float middle = (StairFrom + StairTo) / 2;
+    Model stair;
+    for (const float x : {StairFrom + 0.06f, StairTo - 0.06f})
+        stair += Strut({x, -0.2f, PitMax.y + 0.1f}, {x, TurbineFloor - 0.1f, foot - 0.05f}, 0.12f,
+                       DarkPaint);
+    for (int k = 1; k < steps; ++k) {
+        const float y = -rise * static_cast<float>(k);
+        stair += Box({Width - 0.2f, 0.04f, Going + 0.03f}, DarkSteel, 0.005f)
+                     .At(middle, y - 0.04f, PitMax.y - Going * (static_cast<float>(k) + 0.5f));
+    }
+    // The hand rail follows the treads' nosing a metre above it, on posts from the stringer.
+    constexpr float Rail = 1.0f;
+    const float x = StairTo - 0.06f;
+    const auto nosing = [&](float z) { return -(PitMax.y - z) * rise / Going; };
+    const float top = PitMax.y - 0.2f, bottom = foot + 0.3f;
+    stair += Pipe({{x, nosing(top) + Rail, top}, {x, nosing(bottom) + Rail, bottom}}, 0.025f,
+                  SafetyYellow, 8);
+    for (float z = top; z > bottom - 0.01f; z -= (top - bottom) / 8)
+        stair += Cylinder(0.022f, Rail, SafetyYellow, -1, 6).At(x, nosing(z) - 0.1f, z);
+    return stair.As(Detail);
 }
 
 /// The hall's columns along its long walls, and the beams on them that carry the crane rails.
@@ -263,7 +297,7 @@ Model Hall() {
     }
     // Lamps on the pit's walls light the unit below the floor.
     for (const float y : {-4.0f, TurbineFloor + 3.5f}) {
-        hall += Box({0.3f, 0.25f, 2.0f}, Lamplight).At(PitMin.x + 0.15f, y, -4);
+        hall += Box({0.3f, 0.25f, 2.0f}, Lamplight).At(PitMin.x + 0.15f, y, -9);
         hall += Box({0.3f, 0.25f, 2.0f}, Lamplight).At(PitMax.x - 0.15f, y, 4);
         hall += Box({2.0f, 0.25f, 0.3f}, Lamplight).At(CutX - 3, y, PitMax.y - 0.15f);
     }
@@ -291,7 +325,7 @@ Model Hall() {
 ORVANTA_MODEL(hydro_power_house) {
     Model house = CutUnit();
     for (std::size_t k = 1; k < Units.size(); ++k) house += UnitTop(Units[k]);
-    house += Substructure() + TableBlock() + Railings() + CraneRails() + Crane() + Hall();
+    house += Substructure() + TableBlock() + Railings() + Stair() + CraneRails() + Crane() + Hall();
     return house;
 }
 
