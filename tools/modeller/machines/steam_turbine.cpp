@@ -142,6 +142,16 @@ Model ExhaustHood(const Section& c, float axis, float condenserTop) {
         hood += Box({l + 0.2f, height, t + 0.08f}, CasingPaint)
                     .At(Middle(c), condenserTop - 0.06f, side * (r + 0.01f));
     }
+    // Ribs stiffen the long walls against the vacuum inside, from the deck up to the split.
+    constexpr float RibPitch = 1.6f;
+    const int ribs = std::max(static_cast<int>(l / RibPitch), 2);
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int i = 0; i < ribs; ++i) {
+            const float x = c.start + l * (static_cast<float>(i) + 0.5f) / static_cast<float>(ribs);
+            hood += Box({0.16f, axis - 0.2f + 0.02f, 0.2f}, CasingPaint.Shade(0.92f))
+                        .At(x, -0.02f, side * (r + 0.19f));
+        }
+    }
     // The end walls stop short of the shaft, which the shell's own end walls close around.
     const float endHeight = axis - BoreRadius - 0.3f - condenserTop + 0.06f;
     for (const float x : {c.start - 0.06f, c.start + l + 0.06f})
