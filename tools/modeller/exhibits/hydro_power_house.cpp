@@ -219,8 +219,12 @@ Model Stair() {
     const float x = StairTo - 0.06f;
     const auto nosing = [&](float z) { return -(PitMax.y - z) * rise / Going; };
     const float top = PitMax.y - 0.2f, bottom = foot + 0.3f;
-    stair += Pipe({{x, nosing(top) + Rail, top}, {x, nosing(bottom) + Rail, bottom}}, 0.025f,
-                  SafetyYellow, 8);
+    // A level bar sheared to the pitch, which keeps its corners where a turned one would drift.
+    stair += Box({0.05f, 0.05f, top - bottom}, SafetyYellow, 0)
+                 .At(x, 0, (top + bottom) / 2)
+                 .Warped([&](Vec3 p) {
+                     return Vec3{p.x, p.y + nosing(p.z) + Rail, p.z};
+                 });
     for (float z = top; z > bottom - 0.01f; z -= (top - bottom) / 8)
         stair += Cylinder(0.022f, Rail, SafetyYellow, -1, 6).At(x, nosing(z) - 0.1f, z);
     return stair.As(Detail);
