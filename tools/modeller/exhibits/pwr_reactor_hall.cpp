@@ -364,10 +364,10 @@ ORVANTA_MODEL(pwr_reactor_hall) {
                          .bracket = {1.4f, 1.0f, 0.25f}});
     hall.Anchor("reactor", head + Vec3{0, VesselBase, 0});
     hall.Anchor("walkway_end", {WalkwayEnd + 0.8f, WalkwayTop, WalkwayZ});
-    // On the front steam generator's shell and the front pump's motor, toward the platform.
-    const Vec3 frontGenerator = Toward(225, GeneratorRadius, 0);
+    // On the front right steam generator's shell and the front pump's motor, toward the platform.
+    const Vec3 frontGenerator = Toward(135, GeneratorRadius, 0);
     const Vec3 frontPump = Toward(180, PumpRadius, 0);
-    hall.Anchor("steam_generator", frontGenerator + Toward(190, 1.73f, PlinthTop + 10));
+    hall.Anchor("steam_generator", frontGenerator + Toward(170, 1.73f, PlinthTop + 10));
     hall.Anchor("coolant_pump", frontPump + Toward(195, 1.005f, 14.2f));
     return hall;
 }
