@@ -31,6 +31,11 @@ const std::vector<Exhibit>& Exhibits() {
           "runner_anchor", "stator", "tailrace", "lower_reservoir", "day_and_night"},
          {{"runner", {0, 1, 0}}, {"rotor", {0, 1, 0}}, {"day_and_night_disc", {0, 0, 1}}},
          {"upper_water", "lower_water"}},
+        {"geothermal_hdr",
+         {"injection_well", "production_well", "fractured_rock", "depth_scale", "wellhead",
+          "heat_exchanger", "turbine", "generator", "air_coolers"},
+         {{"turbine_rotor", {1, 0, 0}}, {"fan", {0, 1, 0}}, {"fan_4", {0, 1, 0}}},
+         {}},
     };
     return exhibits;
 }
