@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "modeller/kit/arrays.h"
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/pipe.h"

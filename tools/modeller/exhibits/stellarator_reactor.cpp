@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "modeller/kit/extrusion.h"
-#include "modeller/kit/lathe.h"
 #include "modeller/kit/regions.h"
 #include "modeller/machines/railing.h"
 #include "modeller/machines/square_hall.h"

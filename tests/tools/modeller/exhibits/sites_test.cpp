@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <string>
+
 #include "../solid_checks.h"
 #include "modeller/kit/twisted_tube.h"
 #include "modeller/machines/stellarator.h"
@@ -10,10 +14,16 @@
 namespace Modeller {
 namespace {
 
+/// A part that moves: one that turns about its own upright, or one that runs along rails.
+struct MovingPart {
+    const char* name;
+    bool spins;
+};
+
 struct Exhibit {
     const char* label;
     std::vector<const char*> anchors;  ///< The nodes its flags stand on.
-    std::vector<const char*> moving;   ///< Its parts that move, each with the axis it turns on.
+    std::vector<MovingPart> moving;
 };
 
 void PrintTo(const Exhibit& exhibit, std::ostream* out) { *out << exhibit.label; }
@@ -52,11 +62,11 @@ TEST_P(Site, HasTheStillNodesItsFlagsStandOn) {
     }
 }
 
-// A part that runs along rails or turns on a shaft carries only its own meshes, so that nothing
-// else moves with it.
-TEST_P(Site, MovesOnlyItsMovingParts) {
+// A part that turns is centred on its own axis, or it would wobble round the site; one that runs
+// along rails carries what stands on them, with its pivot among its meshes.
+TEST_P(Site, MovesItsPartsAboutTheirOwnAxes) {
     const Model& model = Built(GetParam().label);
-    for (const char* name : GetParam().moving) {
+    for (const auto& [name, spins] : GetParam().moving) {
         const Node* node = model.Find(name);
         ASSERT_TRUE(node) << name;
         EXPECT_TRUE(node->moving) << name;
@@ -67,8 +77,12 @@ TEST_P(Site, MovesOnlyItsMovingParts) {
             moving.max = glm::max(moving.max, mesh.Extent().max);
         }
         ASSERT_LT(moving.min.x, moving.max.x) << name << " has no meshes";
-        // The pivot lies within what it moves, or the part would swing round the site.
         const Vec3 pivot = node->pose.position;
+        if (spins) {
+            const Vec3 middle = (moving.min + moving.max) / 2.0f;
+            EXPECT_NEAR(middle.x, pivot.x, 0.05f) << name;
+            EXPECT_NEAR(middle.z, pivot.z, 0.05f) << name;
+        }
         EXPECT_TRUE(glm::all(glm::greaterThanEqual(pivot, moving.min - 0.5f)) &&
                     glm::all(glm::lessThanEqual(pivot, moving.max + 0.5f)))
             << name;
@@ -83,10 +97,10 @@ const Exhibit Exhibits[] = {
     {"sf_npp",
      {"reactor_building", "reactor_pool", "intermediate_loop", "steam_generator", "air_cooler",
       "hall", "generator", "transformer_2"},
-     {"air_cooler_fan", "air_cooler_fan_2", "air_cooler_fan_3"}},
+     {{"air_cooler_fan", true}, {"air_cooler_fan_2", true}, {"air_cooler_fan_3", true}}},
     {"smr_hall",
      {"pool", "module", "bay_wall", "crane", "refuelling_area", "spent_fuel_pool"},
-     {"crane_bridge"}},
+     {{"crane_bridge", false}}},
     {"tokamak_building",
      {"tokamak", "cryostat", "bioshield", "neutral_beam_injector", "cryoplant", "tritium_plant",
       "assembly_hall"},
