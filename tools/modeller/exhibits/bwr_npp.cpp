@@ -71,7 +71,10 @@ Model Drywell() {
         profile.insert(profile.end(), inner.rbegin(), inner.rend());
         return Lathe(profile, material, Segments);
     };
-    Model drywell = shell(0, DrywellShield, Concrete.Shade(0.95f));
+    // The drywell's foot is set into the foundation, below its floor inside.
+    constexpr float Foundation = 8, FoundationRadius = 6;
+    Model drywell = Cylinder(FoundationRadius, Foundation, Concrete.Shade(0.9f), -1, Segments);
+    drywell += shell(0, DrywellShield, Concrete.Shade(0.95f));
     // The liner is too thin to show on the table.
     drywell += shell(DrywellShield - 0.01f, DrywellShield + DrywellLiner, Steel).As(Detail);
     // The pedestal that carries the vessel, standing on the drywell's floor.

@@ -26,6 +26,7 @@ namespace {
 // the road from the front (-z).
 constexpr float BuildingRadius = 24, BuildingHeight = 30, BuildingWall = 1.2f;
 constexpr float DomeRise = 7;
+constexpr float BuildingFloor = 0.3f;  ///< The top of the slab inside the building.
 constexpr float VesselRadius = 10.5f, VesselBottom = 2, RoofTop = 17.5f, SodiumLevel = 15.5f;
 constexpr float RoofThickness = 1.6f;
 constexpr int Loops = 3;
@@ -66,8 +67,8 @@ Model ReactorBuilding() {
                           BuildingHeight + (DomeRise - BuildingWall) * std::sin(t * Pi / 2)});
     }
     inside.push_back({in, BuildingHeight});
-    inside.push_back({in, 0.3f});
-    inside.push_back({0, 0.3f});
+    inside.push_back({in, BuildingFloor});
+    inside.push_back({0, BuildingFloor});
     profile.insert(profile.end(), inside.begin(), inside.end());
     Model building = Lathe(profile, Plaster, 32);
     // The operating floor round the reactor's roof.
@@ -83,8 +84,9 @@ Model ReactorPool() {
     // that the cut shows no gap and no two faces in one place.
     constexpr int Round = 40;
     constexpr float Plate = 0.06f, CoreTop = VesselBottom + 3.7f, Column = 1.4f, Core = 2.9f;
-    Model pool = Cylinder(VesselRadius + 0.3f, 0.6f, Concrete.Shade(0.9f), 0, Round)
-                     .At(0, VesselBottom - Plate - 0.6f, 0);
+    Model pool = Cylinder(VesselRadius + 0.3f, VesselBottom - Plate - BuildingFloor,
+                          Concrete.Shade(0.9f), 0, Round)
+                     .At(0, BuildingFloor, 0);
     pool +=
         Cylinder(VesselRadius + Plate, Plate, Stainless, 0, Round).At(0, VesselBottom - Plate, 0);
     pool += Tube(VesselRadius + Plate, VesselRadius, RoofTop - RoofThickness - VesselBottom,

@@ -219,15 +219,15 @@ Model Crane() {
                   .At(0, CraneRail - 7.0f, 0);
     Model crane =
         bridge.At(BayMiddle(3), 0, 0).Moving("crane_bridge", {BayMiddle(3), CraneRail, 0});
-    // The rails on their brackets along both walls.
+    // The rails on their brackets along both walls; the bridge's end trucks run on their tops.
     for (const float z : {HallFront + 0.6f, HallBack - 0.6f}) {
-        crane += Box({2 * HallHalfLength, 0.4f, 0.6f}, DarkSteel).At(0, CraneRail - 1.1f, z);
+        crane += Box({2 * HallHalfLength, 0.4f, 0.6f}, DarkSteel).At(0, CraneRail - 0.4f, z);
         crane += Box({2 * HallHalfLength, 0.9f, 1.2f}, Concrete.Shade(0.85f))
-                     .At(0, CraneRail - 2.0f, z + (z < 0 ? -0.3f : 0.3f));
+                     .At(0, CraneRail - 1.3f, z + (z < 0 ? -0.3f : 0.3f));
     }
     // On the rail, which stands still while the bridge runs.
     crane = crane.As(Surroundings);
-    crane.Anchor("crane", {BayMiddle(3), CraneRail - 0.9f, HallFront + 0.3f});
+    crane.Anchor("crane", {BayMiddle(3), CraneRail - 0.2f, HallFront + 0.3f});
     return crane;
 }
 

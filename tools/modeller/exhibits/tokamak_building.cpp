@@ -73,6 +73,11 @@ Model Cryostat() {
     Model cryostat =
         PressureShell(CryostatRadius, 0.12f, CryostatHeight, 2.5f, Stainless.Shade(0.95f), 48)
             .At(0, CryostatBase, 0);
+    // The skirt that carries it, and inside it the base that the machine's feet stand on.
+    constexpr float Skirt = 10, Base = 9.5f;
+    cryostat += Tube(Skirt + 0.3f, Skirt, 1.25f, Concrete.Shade(0.9f), 0, 32);
+    cryostat += Cylinder(Base, CryostatBase + MachineFeet - 0.7f, Stainless.Shade(0.8f), 0, 32)
+                    .At(0, 0.7f, 0);
     return cryostat;
 }
 
