@@ -33,7 +33,11 @@ constexpr float ExchangerZ = 22, TurbineZ = 40, CoolersZ = 62;
 constexpr float PipeHeight = 1.4f;
 constexpr float YardLeft = -55, YardRight = 55, YardFront = 1.5f, YardBack = 80;
 
+/// How far the table's slabs stand in front of the cut: its copy is small, and what stands a few
+/// centimetres apart at full size would meet there.
+constexpr float TableOut = 1.5f;
 constexpr Material CasingSteel = Paint(0x5b6770);
+constexpr Material Sediment = Matte(0x9c8466).Solid(), Granite = Matte(0x8a7f7a).Solid();
 constexpr Material LoopPaint = Paint(0x6f8f4a);  ///< The organic working fluid's pipes.
 
 /// Takes away what lies in front of the cut, at z < `at`.
@@ -48,11 +52,10 @@ Model Layers(float width, float depth, std::optional<Bounds> hole) {
         if (hole) slab = slab.Cut(BoxRegion(*hole), face);
         return slab.Cut(Front(0), face);
     };
-    const Material sediment = Matte(0x9c8466).Solid(), granite = Matte(0x8a7f7a).Solid();
     Model ground = layer(0, -1.2f, Grass, Soil);
     ground += layer(-1.2f, -0.7f * Kilometre, Sand, Sand);
-    ground += layer(-0.7f * Kilometre, -1.6f * Kilometre, sediment, sediment);
-    ground += layer(-1.6f * Kilometre, -Depth, granite, granite);
+    ground += layer(-0.7f * Kilometre, -1.6f * Kilometre, Sediment, Sediment);
+    ground += layer(-1.6f * Kilometre, -Depth, Granite, Granite);
     return ground;
 }
 
@@ -62,6 +65,17 @@ Model Ground() {
     constexpr float Width = BlockRight - BlockLeft;
     const Bounds block{{BlockLeft, -Depth - 1, -2}, {BlockRight, 1, BlockBack}};
     Model ground = Layers(Width, BlockBack, std::nullopt);
+    // The table's simplified layers would blur into each other at the cut, so there it shows a
+    // plain slab of each from TableOut in front of it back into it, behind the wells and cracks
+    // that stand out of it.
+    const auto plate = [&](float top, float bottom, Material material) {
+        return Box({Width - 0.4f, top - bottom - 0.02f, 5}, material, 0)
+            .At(0, bottom + 0.01f, 2.5f - TableOut)
+            .As(TableOnly);
+    };
+    ground += plate(-1.2f, -0.7f * Kilometre, Sand);
+    ground += plate(-0.7f * Kilometre, -1.6f * Kilometre, Sediment);
+    ground += plate(-1.6f * Kilometre, -Depth + 0.2f, Granite);
     constexpr float Size = 1400;
     Model land = Layers(Size, Size / 2, block);
     land += Box({Size, 1, Size / 2}, Grass, 0).At(0, -Depth - 1, -Size / 4);
@@ -75,12 +89,12 @@ Model Ground() {
 
 /// A well seen in the cut: its steel casing and the water in it, the back halves in the rock.
 /// Drawn far wider than the real ones, which are a fifth of a metre across.
-Model Well(const std::vector<Vec2>& line, Material water) {
+Model Well(const std::vector<Vec2>& line, Material water, float out) {
     std::vector<Vec3> path;
     for (const Vec2 p : line) path.push_back({p.x, p.y, 0});
     const std::vector<Vec3> bent = Rounded(path, 20, 8);
-    Model well = Pipe(bent, 1.2f, CasingSteel, 16).Cut(Front(-0.05f));
-    well += Pipe(bent, 0.8f, water, 16).Cut(Front(-0.1f));
+    Model well = Pipe(bent, 1.2f, CasingSteel, 16).At(0, 0, -out).Cut(Front(-0.05f - out));
+    well += Pipe(bent, 0.8f, water, 16).At(0, 0, -out).Cut(Front(-0.1f - out));
     return well;
 }
 
@@ -95,7 +109,7 @@ Material Warmed(float share) {
 
 /// The cracks that the pumping opened in the granite between the wells' feet, each a little
 /// further out of the cut than the one before so that where they cross none lies on another.
-Model Fractures() {
+Model Fractures(float out) {
     Model cracks;
     constexpr int Count = 60;
     const auto scatter = [](float seed) {
@@ -108,26 +122,27 @@ Model Fractures() {
         const Vec2 at{Left + (Right - Left) * scatter(k * 12.9898f + 3),
                       Bottom + (Top - Bottom) * scatter(k * 78.233f + 5)};
         const float length = 14 + 22 * scatter(k * 4.7f), angle = -35 + 70 * scatter(k * 9.1f);
-        const float proud = 0.015f + 0.0015f * k;
+        const float proud = 0.045f + (0.0015f + 0.02f * out) * k + out;
         cracks += Box({length, 0.45f, proud + 0.05f}, Warmed((at.x - Left) / (Right - Left)), 0.02f)
                       .TurnZ(angle)
                       .At(at.x, at.y, -proud);
     }
-    cracks.Anchor("fractured_rock", {-5, -4.8f * Kilometre, -0.3f});
+    cracks.Anchor("fractured_rock", {-5, -4.8f * Kilometre, -0.3f - 1.6f * out});
     return cracks;
 }
 
 /// A ruler on the cut beside the wells, a band for each kilometre of depth.
-Model DepthScale() {
+Model DepthScale(float out) {
     constexpr float X = BlockLeft + 12;
     Model scale;
     for (int km = 0; km < 6; ++km) {
         const Material band = km % 2 ? DarkPaint : WhitePaint;
         const float top = -Kilometre * static_cast<float>(km);
-        scale += Box({3, Kilometre, 0.12f}, band, 0).At(X, top - Kilometre, -0.1f);
-        scale += Box({6, 0.6f, 0.14f}, DarkPaint, 0).At(X + 1.5f, top - 0.6f, -0.12f);
+        scale += Box({3, Kilometre, 0.12f + out}, band, 0).At(X, top - Kilometre, -0.1f - out / 2);
+        scale +=
+            Box({6, 0.6f, 0.14f + out}, DarkPaint, 0).At(X + 1.5f, top - 0.6f, -0.12f - out / 2);
     }
-    scale.Anchor("depth_scale", {X, -2.5f * Kilometre, -0.25f});
+    scale.Anchor("depth_scale", {X, -2.5f * Kilometre, -0.25f - out});
     return scale;
 }
 
@@ -359,16 +374,30 @@ Model Things() {
 // granite and, on the surface, the heat exchangers, the organic-cycle turbine and generator, and
 // the air coolers.
 ORVANTA_MODEL(geothermal_hdr) {
-    Model plant = Ground() + DepthScale() + Fractures();
-    plant += Well({{InjectionX, -0.4f}, {InjectionX, -3 * Kilometre}, {-72, -5.2f * Kilometre}},
-                  ColdWater);
-    plant += Well({{ProductionX, -0.4f}, {ProductionX, -2.8f * Kilometre}, {66, -4.9f * Kilometre}},
-                  HotWater);
-    plant.Anchor("injection_well", {InjectionX + 0.9f, -1.2f * Kilometre, -0.15f});
-    plant.Anchor("production_well", {ProductionX - 0.9f, -1.4f * Kilometre, -0.15f});
+    // What the cut shows, and a copy for the table that stands out of the table's slabs.
+    const auto section = [](float out) {
+        Model cut = DepthScale(out) + Fractures(out);
+        cut += Well({{InjectionX, -0.4f}, {InjectionX, -3 * Kilometre}, {-72, -5.2f * Kilometre}},
+                    ColdWater, out);
+        cut +=
+            Well({{ProductionX, -0.4f}, {ProductionX, -2.8f * Kilometre}, {66, -4.9f * Kilometre}},
+                 HotWater, out);
+        cut.Anchor("injection_well", {InjectionX + 0.9f, -1.2f * Kilometre, -0.15f - out});
+        cut.Anchor("production_well", {ProductionX - 0.9f, -1.4f * Kilometre, -0.15f - out});
+        return cut;
+    };
+    Model plant = Ground() + section(0).As(Detail);
+    Model table = section(TableOut).As(TableOnly);
+    for (const char* name :
+         {"injection_well", "production_well", "fractured_rock", "depth_scale"}) {
+        const Node* node = table.Find(name);
+        plant.Anchor(std::string("table_") + name, node->pose.position);
+    }
+    plant += table.Frozen();
     plant += SurfacePlant() + Things();
     // A patch of the meadow at the block's foot, from which the cut is seen whole.
-    plant += Box({16, 0.2f, 16}, Grass, 0.02f).At(0, -Depth - 0.1f, -70).As(Walkable);
+    plant +=
+        Box({16, 0.2f, 16}, Grass, 0.02f).At(0, -Depth - 0.1f, -70).As(Walkable | Surroundings);
     return plant;
 }
 

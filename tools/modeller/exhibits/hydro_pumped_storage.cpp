@@ -51,6 +51,9 @@ constexpr float OutletX = -205;
 constexpr float CoreLeft = -400, CoreRight = 580, CoreBack = 191, CoreFront = -5;
 
 constexpr Material Rockfill = Gravel;
+/// How far the table's face stands in front of the cut: its copy is small, and what stands a few
+/// centimetres apart at full size would meet there.
+constexpr float TableOut = 1.5f;
 constexpr Material LiningSteel = Paint(0x5b6770);
 
 float Smooth(float t) {
@@ -132,6 +135,21 @@ Model GroundBlock() {
     return block.Cut(CavernHollow(), DarkConcrete);
 }
 
+/// The cut's face as the table shows it: one plain slab of rock from TableOut in front of the
+/// ground's own cut back into it, below its edge, since the table's simplified ground would blur
+/// the rock with the grass above it. The waterways stand out through it; the cavern is open.
+Model TableFace() {
+    std::vector<Vec2> outline{{CoreLeft + 0.2f, Meadow + 0.2f}, {CoreRight - 0.2f, Meadow + 0.2f}};
+    constexpr int Steps = 196;
+    for (int i = Steps; i >= 0; --i) {
+        const float x =
+            CoreLeft + 0.2f + (CoreRight - CoreLeft - 0.4f) * static_cast<float>(i) / Steps;
+        outline.push_back({x, Height({x, 0}) - 0.4f});
+    }
+    const Model plate = Extrude(outline, 5, Rock, 0).At(0, 0, -TableOut);
+    return plate.Cut(CavernHollow(), DarkConcrete).As(TableOnly);
+}
+
 Model Land() {
     constexpr Vec2 Size{2600, 1300};
     const Vec2 middle{90, Size.y / 2 + CoreFront};
@@ -195,16 +213,21 @@ Model Lake(Vec2 middle, float radius, float bottom, float level, std::string_vie
 }
 
 /// A tunnel or shaft seen in the cut: its lining and the water in it, the back halves left in
-/// the rock. Each waterway stands out of the cut by its own amount, so that where two meet no
-/// face lies in the plane of another.
+/// the rock; the table's copy stands as far out of the table's face. Each waterway stands out of
+/// the cut by its own amount, so that where two meet no face lies in the plane of another.
 Model Waterway(const std::vector<Vec2>& line, float radius, float lining, Material wall,
                float proud) {
     std::vector<Vec3> path;
     for (const Vec2 p : line) path.push_back({p.x, p.y, 0});
     const std::vector<Vec3> bent = Rounded(path, radius * 4, 6);
-    Model way = Pipe(bent, radius + lining, wall, 24).Cut(Front(-proud));
-    way += Pipe(bent, radius, ColdWater, 24).Cut(Front(-proud - 0.06f));
-    return way;
+    const auto standing = [&](float shift) {
+        Model way =
+            Pipe(bent, radius + lining, wall, 24).At(0, 0, -shift).Cut(Front(-proud - shift));
+        way +=
+            Pipe(bent, radius, ColdWater, 24).At(0, 0, -shift).Cut(Front(-proud - shift - 0.06f));
+        return way;
+    };
+    return standing(0).As(Detail) + standing(TableOut).As(TableOnly);
 }
 
 /// The intake on the upper reservoir's floor: a bellmouth under a cover on piers, with a rack.
@@ -250,6 +273,11 @@ Model Waterways() {
     ways.Anchor("headrace", {100, 138.5f, -0.12f});
     ways.Anchor("surge_tank", {SurgeX - 6, 165, -0.12f});
     ways.Anchor("tailrace", {-140, outlet + 2.4f, -0.12f});
+    // On the table the waterways stand out of the face's slab.
+    for (const auto& [name, at] : {std::pair{"shaft", Vec3{12, 94, 0}},
+                                   {"headrace", {100, 138.5f, 0}},
+                                   {"tailrace", {-140, outlet + 2.4f, 0}}})
+        ways.Anchor(std::string("table_") + name, at - Vec3{0, 0, TableOut + 0.3f});
     return ways;
 }
 
@@ -419,7 +447,7 @@ Model Forest() {
 // cavern with its reversible pump-turbine and motor-generator, and the tailrace. The water
 // levels rise and fall as the runner turns one way and then the other.
 ORVANTA_MODEL(hydro_pumped_storage) {
-    Model plant = GroundBlock() + Land() + UpperDam() + Waterways() + Forest();
+    Model plant = GroundBlock() + TableFace() + Land() + UpperDam() + Waterways() + Forest();
     plant += Lake(UpperMiddle, InnerFace(UpperLevel + UpperSwing) + 1, Plateau - 6 - UpperSwing,
                   UpperLevel, "upper_water");
     plant += Lake(LowerMiddle, 94, LowerBed - 4 - LowerSwing, LowerLevel, "lower_water");
@@ -428,7 +456,8 @@ ORVANTA_MODEL(hydro_pumped_storage) {
     // Where a visit starts, on the meadow in front of the cut.
     // The floor that visitors stand on is a patch of the same grass, a little above it.
     constexpr Vec3 Start{-62, Meadow, -80};
-    plant += Box({20, 0.2f, 20}, Grass, 0.02f).At(Start + Vec3{0, -0.1f, 0}).As(Walkable);
+    plant +=
+        Box({20, 0.2f, 20}, Grass, 0.02f).At(Start + Vec3{0, -0.1f, 0}).As(Walkable | Surroundings);
     plant += DayAndNight().TurnY(-25).At(Start + Vec3{8, 0.1f, 7}).As(Surroundings);
     plant += StandingFigure(RedPaint, BluePaint).TurnY(160).At(Start + Vec3{-4, 0.1f, 7});
     // A patch of the valley floor by the lower reservoir.
