@@ -10,6 +10,11 @@ if(ORVANTA_SANITIZE)
     add_compile_options(-O1 -fsanitize=${ORVANTA_SANITIZE} -fno-sanitize-recover=all
         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ORVANTA_SANITIZE})
+    if(ORVANTA_SANITIZE MATCHES thread)
+        # The thread checker cannot follow fences. Asio hands its handlers over under its own
+        # mutex, which it can follow, so in that build asio goes without its fences.
+        add_compile_definitions(ASIO_DISABLE_FENCED_BLOCK)
+    endif()
 else()
     add_compile_options(-O2)
 endif()

@@ -1,6 +1,7 @@
 #include "engine/assets/catalogue.h"
 
 #include <future>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/worker_pool.h"
@@ -26,10 +27,11 @@ struct Catalogue::Request {
     SceneMode mode = SceneMode::Replace;
     bool superseded = false;
 
-    // The worker fills one of the last two, and the main thread reads it once `work` is ready.
+    // The worker fills one of these, and the main thread reads them once `work` is ready.
     std::future<void> work;
     std::shared_ptr<Asset> asset;
     Recipe recipe;
+    std::optional<std::string> failure;
 
     bool Ready() const {
         if (frame == Time::Frame()) return false;
@@ -92,7 +94,17 @@ std::shared_ptr<LoadOperation> Catalogue::RequestAsset(AssetJob job) {
 }
 
 void Catalogue::Post(Request& request, int priority, std::function<void()> work) {
-    auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
+    // A failure comes over as its message, so that a worker and the main thread never share an
+    // exception object: the thread checker cannot see the count that frees one.
+    auto task = std::make_shared<std::packaged_task<void()>>([&request, work = std::move(work)] {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            request.failure = error.what();
+        } catch (...) {
+            request.failure = "it failed";
+        }
+    });
     request.work = task->get_future();
     workers->Post(priority, [task = std::move(task)] { (*task)(); });
 }
@@ -116,6 +128,7 @@ void Catalogue::Finish(Request& request) {
     LoadOperation& operation = *request.operation;
     try {
         if (request.work.valid()) request.work.get();
+        if (request.failure) throw std::runtime_error(*request.failure);
         if (request.superseded) throw std::runtime_error("its scene was left meanwhile");
         operation.asset = std::move(request.asset);
         if (request.kind == Request::Kind::Unload && operation.scene) {
