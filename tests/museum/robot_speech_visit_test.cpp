@@ -138,12 +138,12 @@ TEST_F(HeardVisit, TheRobotSaysAFlagsTextWithItsFaceAndStopsWhenTold) {
     ASSERT_EQ(witness->completed.size(), 3u);
     for (const auto& clip : witness->completed) {
         ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->name, "turbine_hall");
+        EXPECT_EQ(clip->name, "pump_house");
         EXPECT_EQ(clip, witness->completed.front());
     }
     const float length = witness->completed.front()->Length();
-    const auto recording = Engine::AudioClip::Decode(
-        Orvanta::ContentFolder({}) / "Assets/Game/Audio/en/pwr_npp/turbine_hall.mp3");
+    const auto recording = Engine::AudioClip::Decode(Orvanta::ContentFolder({}) /
+                                                     "Assets/Game/Audio/en/pwr_npp/pump_house.mp3");
     EXPECT_EQ(length, recording->Length());
     EXPECT_NEAR(ends[0] - flags[0], length, 0.1) << "the whole of it";
 

@@ -111,7 +111,7 @@ until "Scene [wind_turbine_small] loaded" 10
 head -7.2 1.6 1.4 270 30
 until "PlayerTeleportedEvent" 1
 wait 4
-aim right "Turbine hall"
+aim right "Pump house"
 press right trigger
 until "Flag3DActivatedEvent" 2
 release right trigger
