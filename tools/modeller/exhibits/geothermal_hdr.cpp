@@ -281,7 +281,7 @@ Model Pipeline(const std::vector<Vec3>& path, float radius, Material paint) {
     return line;
 }
 
-/// The plant above ground: the two wellheads, the pipelines to and from the heat exchangers,
+/// The plant above ground: the two wellheads, the pipelines to and from the heat exchanger,
 /// the turbine set, the air coolers, the control building and the yard.
 Model SurfacePlant() {
     Model plant = Wellhead(BluePaint).At(InjectionX, 0, 0).Cut(Front(0.02f));
@@ -324,7 +324,24 @@ Model SurfacePlant() {
                        {ExchangerLength / 2 - 1.5f, h, ExchangerZ + 1.4f},
                        {ExchangerLength / 2 - 1.5f, 1.6f, ExchangerZ + 0.5f}},
                       0.15f, LoopPaint);
-    plant += Box({1.2f, 0.8f, 0.8f}, BluePaint).At(12, 0, ExchangerZ + 8);
+    // The feed pump under the liquid's pipe, and its motor.
+    Model pump = Box({1.8f, 0.25f, 0.9f}, DarkPaint);
+    pump += Box({0.5f, 0.4f, 0.4f}, DarkPaint).At(-0.4f, 0.25f, 0);
+    pump += Cylinder(0.38f, 0.34f, LoopPaint).TurnX(90).At(-0.4f, 0.85f, -0.17f);
+    pump += Cylinder(0.12f, 0.35f, LoopPaint).At(-0.4f, 1.15f, 0);
+    pump +=
+        ElectricMachine({.radius = 0.25f, .length = 0.7f, .axisHeight = 0.6f}).At(-0.15f, 0.85f, 0);
+    plant += pump.At(12.4f, 0, ExchangerZ + 8);
+    // The step-up transformer beside the control building.
+    Model transformer = Box({3.4f, 0.3f, 2.6f}, Concrete);
+    transformer += Box({2.4f, 2.2f, 1.5f}, GreyPaint).At(0, 0.3f, 0);
+    for (const float side : {-1.0f, 1.0f})
+        transformer += Row(Box({0.05f, 1.7f, 0.6f}, GreyPaint.Shade(0.9f)), 7, {0.3f, 0, 0})
+                           .At(-0.9f, 0.55f, side * 1.0f);
+    for (int i = 0; i < 3; ++i)
+        transformer +=
+            Cylinder(0.1f, 0.9f, Porcelain).At(-0.7f + 0.7f * static_cast<float>(i), 2.5f, 0);
+    plant += transformer.At(34, 0, 30);
     // The control building, with its door and windows.
     Model house = Box({12, 4, 8}, Plaster).At(34, 0, 40);
     house += Box({12.6f, 0.4f, 8.6f}, DarkConcrete).At(34, 4, 40);
@@ -371,7 +388,7 @@ Model Things() {
 }  // namespace
 
 // A hot dry rock power plant, cut open: the injection and production wells down to the fractured
-// granite and, on the surface, the heat exchangers, the organic-cycle turbine and generator, and
+// granite and, on the surface, the heat exchanger, the organic-cycle turbine and generator, and
 // the air coolers.
 ORVANTA_MODEL(geothermal_hdr) {
     // What the cut shows, and a copy for the table that stands out of the table's slabs.
