@@ -27,11 +27,12 @@ struct Catalogue::Request {
     SceneMode mode = SceneMode::Replace;
     bool superseded = false;
 
-    // The worker fills one of these, and the main thread reads them once `work` is ready.
+    // The worker fills these, and the main thread reads them once `work` is ready.
     std::future<void> work;
     std::shared_ptr<Asset> asset;
     Recipe recipe;
     std::optional<std::string> failure;
+    std::vector<Log::Message> logged;
 
     bool Ready() const {
         if (frame == Time::Frame()) return false;
@@ -97,6 +98,7 @@ void Catalogue::Post(Request& request, int priority, std::function<void()> work)
     // A failure comes over as its message, so that a worker and the main thread never share an
     // exception object: the thread checker cannot see the count that frees one.
     auto task = std::make_shared<std::packaged_task<void()>>([&request, work = std::move(work)] {
+        const Log::Holding holding(request.logged);
         try {
             work();
         } catch (const std::exception& error) {
@@ -126,8 +128,11 @@ void Catalogue::Run(Phase phase) {
 
 void Catalogue::Finish(Request& request) {
     LoadOperation& operation = *request.operation;
+    if (request.work.valid()) request.work.wait();
+    // Told here, in the frame that the load finishes in, so that a trace does not depend on when
+    // the worker ran.
+    for (const auto& [type, text] : request.logged) Log::Write(type, text);
     try {
-        if (request.work.valid()) request.work.get();
         if (request.failure) throw std::runtime_error(*request.failure);
         if (request.superseded) throw std::runtime_error("its scene was left meanwhile");
         operation.asset = std::move(request.asset);

@@ -14,7 +14,7 @@ class WorkerPool;
 
 /// Makes a scene in two steps. This one runs on a worker, takes what the scene needs from the store
 /// and returns a recipe that holds it. The recipe then fills the scene's root on the main thread.
-/// If either throws, the load fails.
+/// If either throws, the load fails. What the first logs is told as the load finishes.
 using SceneSource = std::function<Recipe(AssetStore&)>;
 
 /// Loads scenes by label and assets by address in the background. A request never finishes in its

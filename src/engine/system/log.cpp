@@ -1,8 +1,19 @@
 #include "engine/system/log.h"
 
+#include <utility>
+
 #include "engine/system/stack_trace.h"
 
 namespace Engine {
+namespace {
+
+thread_local std::vector<Log::Message>* holding = nullptr;
+
+}  // namespace
+
+Log::Holding::Holding(std::vector<Message>& held) : outer(std::exchange(holding, &held)) {}
+
+Log::Holding::~Holding() { holding = outer; }
 
 Event<const std::string&, const std::string&, LogType>& Log::MessageLogged() {
     static Event<const std::string&, const std::string&, LogType> event;
@@ -10,6 +21,8 @@ Event<const std::string&, const std::string&, LogType>& Log::MessageLogged() {
 }
 
 void Log::Write(LogType type, const std::string& message) {
+    if (holding) return holding->push_back({type, message});
+
     // A listener may log, or throw and so be logged; that must not go on for ever.
     constexpr int DeepestNesting = 3;
     static int nesting = 0;

@@ -17,6 +17,7 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -149,6 +150,32 @@ TEST_F(Loading, AFailedLoadLeavesTheCurrentSceneStanding) {
     }
     EXPECT_THROW(catalogue.OpenSceneNow("throws"), std::runtime_error);
     EXPECT_THAT(SceneNames(), ElementsAre("gallery", "Persistent"));
+}
+
+TEST_F(Loading, WhatALoadLogsOnItsWorkerIsToldOnTheMainThreadAsTheLoadFinishes) {
+    catalogue.AddScene("chatty", [](AssetStore&) -> Recipe {
+        Log::Warning("a picture is missing");
+        return [](Object&) {};
+    });
+    catalogue.AddScene("chatty and broken", [](AssetStore&) -> Recipe {
+        Log::Warning("the plan is missing");
+        throw std::runtime_error("no plan");
+    });
+    struct Listener final : Referent {
+        std::vector<std::thread::id> threads;
+    } listener;
+    Log::MessageLogged().Subscribe(&listener, [&](const std::string&, const std::string&, LogType) {
+        listener.threads.push_back(std::this_thread::get_id());
+    });
+
+    const SceneHandle chatty = catalogue.LoadScene("chatty", SceneMode::Additive);
+    const SceneHandle broken = catalogue.LoadScene("chatty and broken", SceneMode::Additive);
+    StepUntilDone(chatty);
+    StepUntilDone(broken);
+    EXPECT_TRUE(chatty.Succeeded());
+    EXPECT_THAT(broken.Error(), HasSubstr("no plan"));
+    EXPECT_THAT(log.problems, ElementsAre("a picture is missing", "the plan is missing"));
+    EXPECT_THAT(listener.threads, Each(std::this_thread::get_id()));
 }
 
 TEST_F(Loading, TheLastSceneCannotBeUnloadedNorThePersistentObjects) {
