@@ -4,6 +4,7 @@
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/pipe.h"
+#include "modeller/kit/railing.h"
 #include "modeller/kit/regions.h"
 #include "modeller/kit/terrain.h"
 #include "modeller/machines/floor_railing.h"
@@ -200,7 +201,23 @@ Model UpperDam() {
                       Asphalt);
     const Vec3 at{UpperMiddle.x, 0, UpperMiddle.y};
     Model upper = (dam + lined).At(at) + road.At(at).As(Walkable);
-    return upper.Cut(Front(0), Rockfill);
+    upper = upper.Cut(Front(0), Rockfill);
+    // A railing along the water's side of the road, and across it where the cut ends it.
+    std::vector<Vec3> edge;
+    constexpr int Posts = 90;
+    for (int i = 0; i <= Posts; ++i) {
+        const float a = Radians(1 + 178 * static_cast<float>(i) / Posts);
+        edge.push_back(at + Vec3{std::cos(a), 0, std::sin(a)} * (CrestInner + 0.6f) +
+                       Vec3{0, Crest + 0.12f, 0});
+    }
+    upper += Railing(edge, Steel).As(Detail);
+    for (const float side : {-1.0f, 1.0f}) {
+        upper += Railing({at + Vec3{side * (CrestInner + 0.6f), Crest + 0.12f, 0.8f},
+                          at + Vec3{side * (CrestOuter - 0.5f), Crest + 0.12f, 0.8f}},
+                         Steel)
+                     .As(Detail);
+    }
+    return upper;
 }
 
 /// A water body that fills a basin up to `level`: an upright cylinder whose side stays inside
@@ -460,6 +477,7 @@ ORVANTA_MODEL(hydro_pumped_storage) {
         Box({20, 0.2f, 20}, Grass, 0.02f).At(Start + Vec3{0, -0.1f, 0}).As(Walkable | Surroundings);
     plant += DayAndNight().TurnY(-25).At(Start + Vec3{8, 0.1f, 7}).As(Surroundings);
     plant += StandingFigure(RedPaint, BluePaint).TurnY(160).At(Start + Vec3{-4, 0.1f, 7});
+    plant += StandingFigure(GreenPaint, DarkPaint).TurnY(120).At(77.8f, Crest + 0.12f, 24);
     // A patch of the valley floor by the lower reservoir.
     plant += Box({14, 0.3f, 14}, Grass, 0.02f).At(-165, Valley - 0.15f, 20).As(Walkable);
     plant.Anchor("upper_reservoir", {81.5f, Crest + 0.12f, 30});
