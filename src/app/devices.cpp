@@ -43,7 +43,7 @@ void PreferHeadset() {
         if (!window.empty()) window[0] = static_cast<char>(std::tolower(window[0]));
         throw std::runtime_error(*noHeadset + ", and " + window);
     } else {
-        Log::Info("Using the desktop simulator: {}", *noHeadset);
+        Log::Warning("Using the desktop simulator: {}", *noHeadset);
         SitAtDesk();
     }
 }
@@ -75,7 +75,7 @@ void WatchDevices() {
     const auto* headset = Use<XrInput>().Attached<HeadsetDevice>();
     if (!headset || !headset->Lost()) return;
     if (!Use<Window>().IsOpen()) throw std::runtime_error("the headset is lost");
-    Log::Info("Using the desktop simulator: the headset is lost");
+    Log::Warning("Using the desktop simulator: the headset is lost");
     SitAtDesk();
 }
 

@@ -34,6 +34,12 @@ Preferences::Preferences() {
     file = folder / "preferences.json";
 
     const std::optional<std::string> text = ReadFile(file);
+    std::error_code unknown;
+    if (!text && std::filesystem::is_regular_file(file, unknown)) {
+        // Saving would put a file of this run's values alone in place of what is stored there.
+        Log::Warning("Preferences: {} cannot be read and is left as it is.", file.string());
+        file.clear();
+    }
     if (!text) return;
     try {
         values = ReadValues(*text);
@@ -56,12 +62,15 @@ void Preferences::DeleteKey(const std::string& key) {
     if (values.erase(key) > 0) Save();
 }
 
-void Preferences::Save() const {
+void Preferences::Save() {
     if (file.empty()) return;
     try {
         ReplaceFile(file, Json(values).dump(2) + "\n");
     } catch (const std::exception& error) {
-        Log::Warning("Preferences: could not be saved: {}", error.what());
+        // Once a run: a full or read-only folder fails every save alike.
+        if (!std::exchange(saveFailureReported, true)) {
+            Log::Warning("Preferences: could not be saved: {}", error.what());
+        }
     }
 }
 

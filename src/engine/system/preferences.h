@@ -9,7 +9,8 @@
 namespace Engine {
 
 /// Integers kept by key in the persistent data folder. Every change is stored at once. A damaged
-/// file reads as empty; if it cannot be written, that is logged and the value lasts for the run.
+/// file reads as empty; one that cannot be read is never saved over. If the file cannot be
+/// written, that is logged once and the values last for the run.
 class Preferences final : public Service {
 public:
     Preferences();
@@ -19,10 +20,11 @@ public:
     void DeleteKey(const std::string& key);
 
 private:
-    void Save() const;
+    void Save();
 
-    std::filesystem::path file;  ///< Empty in a world without a data folder.
+    std::filesystem::path file;  ///< Empty in a world without a data folder, or one not to touch.
     std::map<std::string, int> values;
+    bool saveFailureReported = false;
 };
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #include "game/gallery/gallery_table.h"
 
 #include "engine/assets/catalogue.h"
-#include "engine/system/log.h"
+#include "game/core/scene_load_log.h"
 #include "game/events/event_manager.h"
 #include "game/gallery/gallery_model.h"
 #include "game/gallery/gallery_tutorial_state.h"
@@ -58,13 +58,13 @@ Routine GalleryTable::LoadGalleryModelAsync(std::string label) {
     loadingSceneInstance = Use<Catalogue>().LoadScene(label, SceneMode::Additive, ScenePriority);
     while (!loadingSceneInstance.Done()) co_await NextFrame();
     const SceneHandle loading = std::exchange(loadingSceneInstance, {});
+    // A failure says why, so that a missing or damaged model is named.
+    LogSceneLoad(label, loading);
     if (loading.Succeeded()) {
-        Log::Info("Scene [{}] loaded", label);
         isLoaded = true;
         loadedSceneInstance = loading;
         PlaceModel();
     } else {
-        Log::Error("Scene [{}] loading failed", label);
         isLoaded = false;
         GalleryModelMissed.Invoke(*this);
     }

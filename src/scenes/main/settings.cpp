@@ -17,13 +17,18 @@ void from_json(const Engine::Json& json, LocaleSettings& settings) {
 Settings Settings::Load() {
     const auto text = Engine::LoadTextResource("settings");
     if (!text) throw std::runtime_error("the content folder has no resources/settings.json");
-    const Engine::Json json = Engine::ParseJson(*text);
     Settings settings;
-    ReadField(json, "productSite", settings.productSite);
-    ReadField(json, "makerSite", settings.makerSite);
-    ReadField(json, "headsetType", settings.headsetType);
-    ReadField(json, "httpPort", settings.httpPort);
-    ReadField(json, "locales", settings.locales);
+    try {
+        const Engine::Json json = Engine::ParseJson(*text);
+        ReadField(json, "productSite", settings.productSite);
+        ReadField(json, "makerSite", settings.makerSite);
+        ReadField(json, "headsetType", settings.headsetType);
+        ReadField(json, "httpPort", settings.httpPort);
+        ReadField(json, "locales", settings.locales);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string("resources/settings.json is damaged: ") +
+                                 error.what());
+    }
     return settings;
 }
 

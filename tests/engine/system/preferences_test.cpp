@@ -89,10 +89,11 @@ TEST_F(StoredPreferences, ADamagedFileReadsAsEmptyAndIsMendedByTheNextChange) {
     }
 }
 
-TEST_F(StoredPreferences, AFileThatCannotBeWrittenLeavesTheValueForTheRun) {
+TEST_F(StoredPreferences, AFileThatCannotBeWrittenLeavesTheValueForTheRunAndSaysSoOnce) {
     data.Write("preferences.json/in the way", "");
     Run run(data.Path());
     run.preferences.SetInt("volume", 3);
+    run.preferences.SetInt("tutorial", 1);
     EXPECT_EQ(run.preferences.GetInt("volume"), 3);
     EXPECT_THAT(run.log.problems, ElementsAre(HasSubstr("could not be saved")));
     EXPECT_THAT(Folder(), ElementsAre("preferences.json")) << "its draft is gone";
