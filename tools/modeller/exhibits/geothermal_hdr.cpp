@@ -7,7 +7,7 @@
 #include "modeller/kit/pipe.h"
 #include "modeller/kit/regions.h"
 #include "modeller/machines/electric_machine.h"
-#include "modeller/machines/floor_railing.h"
+#include "modeller/machines/railing.h"
 #include "modeller/machines/roadside_trees.h"
 #include "modeller/machines/standing_figure.h"
 #include "modeller/machines/turbine_blading.h"
@@ -353,11 +353,11 @@ Model SurfacePlant() {
     plant += Box({YardRight - YardLeft, 0.25f, YardBack - YardFront}, Gravel, 0.02f)
                  .At(0, -0.2f, (YardFront + YardBack) / 2)
                  .As(Walkable);
-    plant += FloorRailing(
+    plant += Railing(
         {{YardLeft + 1, 0.05f, YardFront + 0.3f}, {InjectionX - 3, 0.05f, YardFront + 0.3f}});
-    plant += FloorRailing(
+    plant += Railing(
         {{InjectionX + 3, 0.05f, YardFront + 0.3f}, {ProductionX - 3, 0.05f, YardFront + 0.3f}});
-    plant += FloorRailing(
+    plant += Railing(
         {{ProductionX + 3, 0.05f, YardFront + 0.3f}, {YardRight - 1, 0.05f, YardFront + 0.3f}});
     return plant;
 }

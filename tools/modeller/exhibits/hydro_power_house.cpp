@@ -3,10 +3,10 @@
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/pipe.h"
-#include "modeller/kit/railing.h"
 #include "modeller/kit/regions.h"
 #include "modeller/machines/francis_turbine.h"
 #include "modeller/machines/hall_roof.h"
+#include "modeller/machines/railing.h"
 #include "modeller/machines/salient_pole_generator.h"
 #include "modeller/machines/spherical_valve.h"
 #include "modeller/machines/standing_figure.h"
@@ -183,17 +183,14 @@ constexpr float StairFrom = PitMin.x + 0.02f, StairTo = StairFrom + 0.8f;
 /// on the pit's floor.
 Model Railings() {
     constexpr float Edge = 0.15f;
-    Model railings =
-        Railing({{PitMin.x - Edge, 0, Front}, {PitMin.x - Edge, 0, PitMax.y + Edge}}, SafetyYellow);
+    Model railings = Railing({{PitMin.x - Edge, 0, Front}, {PitMin.x - Edge, 0, PitMax.y + Edge}});
     railings += Railing({{StairTo + 0.1f, 0, PitMax.y + Edge},
                          {PitMax.x + Edge, 0, PitMax.y + Edge},
-                         {PitMax.x + Edge, 0, Front}},
-                        SafetyYellow);
+                         {PitMax.x + Edge, 0, Front}});
     railings += Railing({{TrenchMin.x - Edge, TurbineFloor, Front},
                          {TrenchMin.x - Edge, TurbineFloor, TrenchMax.y + Edge},
                          {TrenchMax.x + Edge, TurbineFloor, TrenchMax.y + Edge},
-                         {TrenchMax.x + Edge, TurbineFloor, Front}},
-                        SafetyYellow);
+                         {TrenchMax.x + Edge, TurbineFloor, Front}});
     return railings.As(Detail);
 }
 

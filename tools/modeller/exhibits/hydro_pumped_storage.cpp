@@ -4,11 +4,10 @@
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/pipe.h"
-#include "modeller/kit/railing.h"
 #include "modeller/kit/regions.h"
 #include "modeller/kit/terrain.h"
-#include "modeller/machines/floor_railing.h"
 #include "modeller/machines/francis_turbine.h"
+#include "modeller/machines/railing.h"
 #include "modeller/machines/roadside_trees.h"
 #include "modeller/machines/salient_pole_generator.h"
 #include "modeller/machines/standing_figure.h"
@@ -210,11 +209,11 @@ Model UpperDam() {
         edge.push_back(at + Vec3{std::cos(a), 0, std::sin(a)} * (CrestInner + 0.6f) +
                        Vec3{0, Crest + 0.12f, 0});
     }
-    upper += Railing(edge, Steel).As(Detail);
+    upper += Railing(edge, {.material = Steel}).As(Detail);
     for (const float side : {-1.0f, 1.0f}) {
         upper += Railing({at + Vec3{side * (CrestInner + 0.6f), Crest + 0.12f, 0.8f},
                           at + Vec3{side * (CrestOuter - 0.5f), Crest + 0.12f, 0.8f}},
-                         Steel)
+                         {.material = Steel})
                      .As(Detail);
     }
     return upper;
@@ -365,11 +364,11 @@ Model Floor() {
         slab.Cut(BoxRegion({{UnitX - 1.4f, -500, UnitZ - 1.4f}, {UnitX + 1.4f, 500, UnitZ + 1.4f}}),
                  DarkConcrete);
     Model floor = slab;
-    floor += FloorRailing({{CavernRight - 0.3f, MachineFloor, 0.5f},
-                           {UnitX + 0.2f, MachineFloor, 0.5f},
-                           {UnitX + 0.2f, MachineFloor, UnitZ - 6}});
-    floor += FloorRailing({{CavernLeft + 0.3f, MachineFloor, UnitZ + 0.2f},
-                           {UnitX - 6.2f, MachineFloor, UnitZ + 0.2f}});
+    floor += Railing({{CavernRight - 0.3f, MachineFloor, 0.5f},
+                      {UnitX + 0.2f, MachineFloor, 0.5f},
+                      {UnitX + 0.2f, MachineFloor, UnitZ - 6}});
+    floor += Railing({{CavernLeft + 0.3f, MachineFloor, UnitZ + 0.2f},
+                      {UnitX - 6.2f, MachineFloor, UnitZ + 0.2f}});
     return floor;
 }
 

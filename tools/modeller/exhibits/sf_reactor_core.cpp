@@ -4,7 +4,7 @@
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/regions.h"
-#include "modeller/machines/floor_railing.h"
+#include "modeller/machines/railing.h"
 #include "modeller/machines/square_hall.h"
 #include "modeller/machines/wall_walkway.h"
 #include "modeller/model/palette.h"
@@ -180,8 +180,7 @@ Model Hall() {
     Model hall =
         SquareHall({.half = HallHalf, .height = HallHeight, .frontFloor = 0.5f, .lampSpacing = 6});
     hall += WallWalkway({.wall = HallHalf, .end = WalkwayEnd, .top = WalkwayTop, .z = WalkwayZ});
-    hall +=
-        FloorRailing({{-2.9f, 0, 0.5f}, {-2.9f, 0, -2.75f}, {2.9f, 0, -2.75f}, {2.9f, 0, 0.5f}});
+    hall += Railing({{-2.9f, 0, 0.5f}, {-2.9f, 0, -2.75f}, {2.9f, 0, -2.75f}, {2.9f, 0, 0.5f}});
     hall += Box({0.1f, 2.1f, 1.0f}, DarkPaint).At(-HallHalf + 0.05f, 0, -5.5f);
     hall += Box({0.08f, 0.04f, 0.12f}, Steel).At(-HallHalf + 0.13f, 1.0f, -5.15f);
     return hall.As(Surroundings);

@@ -5,7 +5,7 @@
 #include "modeller/kit/pipe.h"
 #include "modeller/kit/pressure_shell.h"
 #include "modeller/kit/regions.h"
-#include "modeller/machines/floor_railing.h"
+#include "modeller/machines/railing.h"
 #include "modeller/machines/square_hall.h"
 #include "modeller/machines/wall_walkway.h"
 #include "modeller/model/palette.h"
@@ -191,7 +191,7 @@ Model Hall() {
     Model hall =
         SquareHall({.half = HallHalf, .height = HallHeight, .frontFloor = -0.5f, .lampSpacing = 6});
     hall += WallWalkway({.wall = HallHalf, .end = WalkwayEnd, .top = WalkwayTop, .z = WalkwayZ});
-    hall += FloorRailing({{-3.0f, 0, -3.2f}, {3.0f, 0, -3.2f}});
+    hall += Railing({{-3.0f, 0, -3.2f}, {3.0f, 0, -3.2f}});
     hall += Box({1.0f, 2.1f, 0.1f}, DarkPaint).At(-HallHalf + 3, 0, -HallHalf + 0.05f);
     hall += Box({0.12f, 0.04f, 0.08f}, Steel).At(-HallHalf + 3.35f, 1.0f, -HallHalf + 0.13f);
     return hall.As(Surroundings);

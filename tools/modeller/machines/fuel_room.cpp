@@ -1,7 +1,7 @@
 #include "modeller/machines/fuel_room.h"
 
 #include "modeller/kit/extrusion.h"
-#include "modeller/machines/floor_railing.h"
+#include "modeller/machines/railing.h"
 #include "modeller/machines/square_hall.h"
 #include "modeller/model/palette.h"
 
@@ -13,10 +13,10 @@ Model FuelRoom(const FuelRoomShape& s) {
     Model room = SquareHall(
         {.half = s.half, .height = s.height, .frontFloor = s.frontFloor, .lampSpacing = 4});
     const float x = s.railingHalf;
-    room += FloorRailing({{-x, 0, s.railingBack},
-                          {-x, 0, s.railingFront},
-                          {x, 0, s.railingFront},
-                          {x, 0, s.railingBack}});
+    room += Railing({{-x, 0, s.railingBack},
+                     {-x, 0, s.railingFront},
+                     {x, 0, s.railingFront},
+                     {x, 0, s.railingBack}});
     const float rack = s.half - 0.7f, first = -SocketSpacing * (Sockets - 1) / 2.0f;
     for (int i = 0; i < Sockets; ++i) {
         const float along = first + static_cast<float>(i) * SocketSpacing;

@@ -1,8 +1,8 @@
 #include "modeller/machines/pit_hall.h"
 
 #include "modeller/kit/extrusion.h"
-#include "modeller/kit/railing.h"
 #include "modeller/machines/hall_roof.h"
+#include "modeller/machines/railing.h"
 #include "modeller/model/palette.h"
 
 namespace Modeller {
@@ -39,8 +39,7 @@ Model PitHall(const PitHallShape& h) {
                     {p0.x - Edge, 0, p0.y - Edge},
                     {p1.x + Edge, 0, p0.y - Edge},
                     {p1.x + Edge, 0, p1.y + Edge},
-                    {p0.x - Edge, 0, p1.y + Edge}},
-                   SafetyYellow);
+                    {p0.x - Edge, 0, p1.y + Edge}});
     // Walls on the floor's edges, the side walls running past the end walls' outer faces.
     const float middleHallX = (h.min.x + h.max.x) / 2, middleHallZ = (h.min.y + h.max.y) / 2;
     const float hallWidth = h.max.x - h.min.x, hallDepth = h.max.y - h.min.y;
