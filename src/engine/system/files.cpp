@@ -33,7 +33,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (file.has_parent_path()) {
+        // Told as any other failure to write the file is: its path, and why.
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (error) throw std::system_error(error, file.string());
+    }
     std::string draft = file.string() + ".XXXXXX";
     const int descriptor = mkstemp(draft.data());
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), file.string());
