@@ -77,6 +77,7 @@ protected:
             top.AddChild("Half");
             throw std::runtime_error("half made");
         });
+        catalogue.AddScene("throws no exception", [](AssetStore&) -> Recipe { throw 7; });
         catalogue.AddScene("missing", [](AssetStore& store) -> Recipe {
             store.Get<Note>("notes/absent.txt");
             return {};
@@ -138,7 +139,8 @@ TEST_F(Loading, ScenesComeByLabelAtMostOneAFrameAndNeverInTheFrameOfTheRequest) 
 
 TEST_F(Loading, AFailedLoadLeavesTheCurrentSceneStanding) {
     catalogue.OpenSceneNow("gallery");
-    for (const char* label : {"throws", "missing", "unknown", "../gallery", "/gallery"}) {
+    for (const char* label :
+         {"throws", "throws no exception", "missing", "unknown", "../gallery", "/gallery"}) {
         SCOPED_TRACE(label);
         const SceneHandle handle = catalogue.LoadScene(label, SceneMode::Replace);
         world.Step();
