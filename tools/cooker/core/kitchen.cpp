@@ -1,6 +1,7 @@
 #include "cooker/core/kitchen.h"
 
 #include <chrono>
+#include <filesystem>
 #include <ostream>
 #include <thread>
 
@@ -43,9 +44,16 @@ void Kitchen::Copy(const std::string& address, const Path& file) {
 
 void Kitchen::Make(const std::string& address, const Digest& key, const Maker& make) {
     const Path name = "made" + Path{address}.extension().string();
-    output.Put(address, key, [&] {
-        return ReadFile(Cached(key, [&](const Path& folder) { make(folder / name); }) / name);
-    });
+    const auto fill = [&](const Path& folder) {
+        make(folder / name);
+        // A program that could not write, such as on a full disk, may still end as if it had;
+        // what it left must not be kept as made.
+        std::error_code missing;
+        if (std::filesystem::file_size(folder / name, missing) == 0 || missing) {
+            throw std::runtime_error(address + ": nothing was made");
+        }
+    };
+    output.Put(address, key, [&] { return ReadFile(Cached(key, fill) / name); });
 }
 
 void Kitchen::Note(const std::string& text) {
