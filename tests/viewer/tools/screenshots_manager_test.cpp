@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -81,7 +82,9 @@ protected:
         constexpr double HoldFor = 2;
         const ScreenshotsManager& tool = *Find<ScreenshotsManager>();
         std::optional<double> loadingSince;
-        for (int frame = 0; frame < 100'000 && !tool.Finished(); ++frame) {
+        // The loads take as long as their work on a busy machine: the bound is the clock's.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!tool.Finished() && std::chrono::steady_clock::now() < giveUp) {
             world.Step();
             if (!Game::SceneLoader::Instance()->Loading()) {
                 loadingSince.reset();
