@@ -5,16 +5,6 @@
 #include "viewer/host/host_outbox.h"
 
 namespace Viewer {
-namespace {
-
-using Engine::Vec2;
-
-/// The pivot's offset from the rectangle's bottom left corner.
-Vec2 PivotOffset(const Engine::RectTransform& rect) {
-    return rect.Size() * rect.Pivot() + rect.GetRect().min;
-}
-
-}  // namespace
 
 void FlagShareLinksButton::Init(const FlagJson* record) {
     flagJson = record ? std::optional<FlagJson>(*record) : std::nullopt;
@@ -38,18 +28,13 @@ std::optional<OpenShareLinksJson> FlagShareLinksButton::ShareLinks() const {
     if (!flagJson || flagJson->links.empty() || !canvas || !shareLinksPositionPoint) {
         return std::nullopt;
     }
-    const float factor = canvas->ScaleFactor();
-    const Engine::RectTransform& canvasRect = Engine::RectOf(canvas->GetObject());
-    // On the screen canvas world positions are screen pixels.
-    const Engine::Vec3 anchor = shareLinksPositionPoint->GetObject().Position();
-    const Vec2 screenPoint = Vec2{anchor} + PivotOffset(*shareLinksPositionPoint);
-    const Vec2 local{canvas->GetObject().InverseTransformPoint({screenPoint, 0})};
-    const Vec2 page =
-        canvasRect.AnchoredPosition() + local * factor - PivotOffset(canvasRect) * factor;
+    // On a screen canvas world positions are screen pixels from the bottom left, and the page
+    // counts its pixels from the top left.
+    const Engine::Vec2 pixels{shareLinksPositionPoint->GetObject().Position()};
+    const float screenHeight = canvas->ScaleFactor() * Engine::RectOf(canvas->GetObject()).Height();
     const float ratio = AppEnvironment::CanvasPixelRatio > 0 ? AppEnvironment::CanvasPixelRatio : 1;
-    return OpenShareLinksJson{.x = page.x / ratio,
-                              .y = (factor * canvasRect.Height() - page.y) / ratio,
-                              .links = flagJson->links};
+    return OpenShareLinksJson{
+        .x = pixels.x / ratio, .y = (screenHeight - pixels.y) / ratio, .links = flagJson->links};
 }
 
 }  // namespace Viewer
