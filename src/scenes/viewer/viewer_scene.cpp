@@ -11,6 +11,7 @@
 #include "viewer/camera/animated_camera_control.h"
 #include "viewer/camera/camera_target.h"
 #include "viewer/camera/free_camera_control.h"
+#include "viewer/camera/free_camera_setup.h"
 #include "viewer/camera/scene_camera.h"
 #include "viewer/flags/flag_point.h"
 #include "viewer/scene_data.h"
@@ -73,10 +74,13 @@ void AddFlagPoints(Object& root, const ExhibitPlan& plan, const CollisionMesh& c
 
 /// Stands at the default view until the host bridge sets it up; then the user orbits it, and it
 /// flies from view to view. What hides flags also stops it.
-void AddCamera(Object& root, const ViewerPlan& viewer) {
+void AddCamera(Object& root, const ViewerPlan& viewer, const Viewer::CameraTarget& defaultView) {
     Object& object = root.AddChild("Scene Camera");
     const ViewPlan& view = viewer.defaultView.view;
     object.SetWorldPose({view.eye, LookRotation(view.target - view.eye)});
+    auto& setup = object.AddComponent<Viewer::FreeCameraSetup>();
+    setup.cameraTarget = defaultView.Target();
+    setup.cameraPosition = defaultView.CameraPosition();
     object.AddComponent<Camera>().fieldOfView = viewer.fieldOfView;
     object.AddComponent<AudioListener>();
     object.AddComponent<Viewer::FreeCameraControl>().collisionLayerMask =
@@ -98,9 +102,11 @@ void BuildViewerScene(Object& root, const ViewerFiles& files) {
 
     root.AddChild("Scene Data").AddComponent<Viewer::SceneData>();
     Object& targets = root.AddChild("Camera Targets");
-    AddCameraTarget(targets, "Default", plan.viewer.defaultView).sceneDefault = true;
+    Viewer::CameraTarget& defaultView =
+        AddCameraTarget(targets, "Default", plan.viewer.defaultView);
+    defaultView.sceneDefault = true;
     AddFlagPoints(root, plan, *files.collision, targets);
-    AddCamera(root, plan.viewer);
+    AddCamera(root, plan.viewer, defaultView);
     AddViewerAnimations(root, *root.FindChild(plan.label), plan);
     AddViewerSubtitles(root);
     AddViewerFlags(root, files.flagPictures);
