@@ -100,7 +100,11 @@ Routine SceneLoader::Load(std::string sceneName) {
     } else {
         ResumeScene();
     }
-    if (FadePanel* fade = FadePanel::Instance(); fade && !skipFadeOut) fade->FadeOut();
+    // A handler of the new scene may have asked for the next one already: its fade covers the
+    // view for its own load, and clearing the view now would show that load happen.
+    if (FadePanel* fade = FadePanel::Instance(); fade && !skipFadeOut && !Loading()) {
+        fade->FadeOut();
+    }
 }
 
 }  // namespace Game

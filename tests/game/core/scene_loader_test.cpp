@@ -86,6 +86,28 @@ TEST_F(Loading, DropsEveryRequestMadeWhileItLoads) {
     EXPECT_EQ(Engine::LoadedScenes().Active().Name(), "plant");
 }
 
+TEST_F(Loading, ARequestMadeAsASceneIsAnnouncedLoadsBehindACoveredView) {
+    const struct Watcher : Engine::Referent {
+    } watcher;
+    bool asked = false;
+    float coverAtSecondRelease = -1;
+    EventManager::Invoked.Subscribe(&watcher, [&](std::string_view id, const EventData&) {
+        if (id == AppEvents::SceneLoaded && !asked) {
+            asked = true;
+            Loader().LoadScene("gallery_room");
+        } else if (id == App::PlayerReleasedEvent && asked) {
+            coverAtSecondRelease = FadePanel::Instance()->canvasGroup->alpha;
+        }
+    });
+    Loader().LoadScene("plant:skipFadeIn");
+    FinishLoad();
+    EXPECT_EQ(TakeEvents().back(), "SceneLoaded=gallery_room");
+    EXPECT_EQ(coverAtSecondRelease, 1);
+
+    for (int frame = 0; frame < 36; ++frame) Step();
+    EXPECT_EQ(FadePanel::Instance()->canvasGroup->alpha, 0) << "the last load clears the view";
+}
+
 TEST_F(Loading, AfterAFailedLoadTheVisitorGoesOnInTheSceneThatRemains) {
     Player::Instance()->RigReference().SetPosition({1, 0, 5});
     Loader().LoadScene("broken:skipFadeIn");
