@@ -123,7 +123,15 @@ void App::RestorePlayerPlace() const {
 }
 
 void App::WakePlayer() {
+    TurnCameraOn();
+    ApplyLaserSwitch();
+}
+
+void App::TurnCameraOn() {
     if (Player* live = Player::Instance()) live->SetCameraRenderingEnabled(true);
+}
+
+void App::ApplyLaserSwitch() {
     if (const auto* scene = Engine::Find<AppScene>()) {
         for (LaserPointer* laser : Engine::FindAll<LaserPointer>()) {
             laser->SetPointerEnabled(scene->LaserPointersEnabled());
@@ -139,12 +147,14 @@ void App::EventHandler(std::string_view eventId, const EventData& data) {
 
 void App::InitLoadedScene(const std::string& sceneName) {
     if (const auto* start = LocationTarget::GetLevelStartLocation("")) start->SetPlayerPosition();
-    WakePlayer();
+    TurnCameraOn();
     // The gallery keeps the flag for the first level after it.
     if (sceneName != GetGalleryRoomSceneName() && Robot::RobotSceneTutorial::TutorialEnabled) {
         Robot::RobotSceneTutorial::TutorialEnabled = false;
         if (robotSceneTutorialPrefab) Engine::Instantiate(robotSceneTutorialPrefab);
     }
+    // Last, so that the scene's switch has the final word over what was made before it.
+    ApplyLaserSwitch();
 }
 
 std::string Localized(std::string_view key) {

@@ -66,6 +66,10 @@ private:
     void Awake() override;
     void Start() override;
 
+    static void TurnCameraOn();
+    /// Gives every laser the switch of the scene's `AppScene`; without one they stay as they are.
+    static void ApplyLaserSwitch();
+
     Engine::Ref<Player> player;
     Engine::Pose lastRigPose;
     StringTable localization;
