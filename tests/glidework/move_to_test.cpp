@@ -1,4 +1,5 @@
 #include "glidework/behaviours/easing_manager.h"
+#include "glidework/examples/cube_example.h"
 #include "glidework/extensions/transform_extensions.h"
 #include "support/near.h"
 #include "support/world_test.h"
@@ -63,6 +64,25 @@ TEST_F(Gliding, StoppingLeavesTheObjectWhereItIs) {
     Object& still = Engine::CreateObject("Still");
     TransformExtensions::StopMovement(still);
     EXPECT_NE(still.GetComponent<MoveToBehaviour>(), nullptr);
+}
+
+TEST_F(Gliding, TheExampleWaitsThenGlidesToItsTargetOrElseToItsPoint) {
+    Object& target = Engine::CreateObject("Target");
+    target.SetPosition({0, 0, 4});
+    auto& toTarget = mover.AddComponent<CubeExample>();
+    toTarget.targetTranform = target;
+    toTarget.targetPosition = {9, 9, 9};
+    Object& other = Engine::CreateObject("Other");
+    other.AddComponent<CubeExample>().targetPosition = {2, 0, 0};
+
+    Wait(0.9f);
+    EXPECT_THAT(mover.Position(), Near({0, 0, 0}));
+    // Half of its two seconds along the curve that slows down: seven eighths of the way.
+    Wait(1.1f);
+    EXPECT_THAT(mover.Position(), Near({0, 0, 3.5f}, 0.05f));
+    Wait(1.1f);
+    EXPECT_THAT(mover.Position(), Near({0, 0, 4}));
+    EXPECT_THAT(other.Position(), Near({2, 0, 0}));
 }
 
 struct CountedEasing final : AnyEasing {
