@@ -150,6 +150,18 @@ TEST_F(SceneCameraTest, TheHalfCirclePassesOverTheMidpointWhenOffsetsAreOpposite
         << "any plane through both for a vertical flight";
     EXPECT_THAT(SphereInterpolation::InterpolateOnSphere({-1, 0, 0}, {1, 0, 0}, 3),
                 Near({1, 0, 0}));
+
+    // Far from the origin the rounding of the two offsets must not tip the circle over.
+    for (const auto& [a, b] :
+         {std::pair<Vec3, Vec3>{{-134.129f, -9.758f, -63.124f}, {-134.412f, 3.324f, -69.177f}},
+          {{106.668f, 143.488f, -149.793f}, {83.856f, 147.718f, -139.003f}}}) {
+        const Vec3 middle = (a + b) * 0.5f;
+        const Vec3 along = glm::normalize(b - a);
+        const Vec3 over = glm::normalize(Engine::Axis::Up - along * along.y);
+        EXPECT_THAT(SphereInterpolation::InterpolateOnSphere(a, b, 0.5f),
+                    Near(middle + over * glm::distance(a, b) * 0.5f, 1e-3f))
+            << "from " << a.x << ", " << a.y << ", " << a.z;
+    }
 }
 
 }  // namespace
