@@ -1,5 +1,7 @@
 #include "game/robot/robot_audio.h"
 
+#include "game/core/app.h"
+#include "game/localization/localizations.h"
 #include "game/robot/robot_test.h"
 
 namespace Testing {
@@ -83,6 +85,27 @@ TEST_F(Speech, NoClipOrNoRobotStillCompletes) {
     ASSERT_FALSE(Robot::RobotCharacter::Instance());
     voice.StopSpeaking();
     EXPECT_THAT(signalClips, ElementsAre(nullptr, clip));
+}
+
+// The voice is set as loud as the locale asks once the application runs, and otherwise keeps the
+// volume that its template gave it.
+using Voice = RobotTest;
+TEST_F(Voice, TakesTheLocalesRobotVolumeFromTheApplication) {
+    const auto volume = [](const Robot::RobotCharacter& robot) {
+        return robot.RobotAudio()->GetObject().GetComponent<Engine::AudioSource>()->volume;
+    };
+    Robot::RobotCharacter& alone = MakeRobot();
+    EXPECT_EQ(volume(alone), 1);
+    Engine::Destroy(alone.GetObject());
+
+    Engine::Object& settings = Engine::CreateObject("Localizations");
+    settings.AddComponent<Game::Localizations>().initialLocale = "cs";
+    auto& czech = settings.AddChild("cs").AddComponent<Game::Localization>();
+    czech.locale = "cs";
+    czech.robotVolume = 0.4f;
+    Spawn<Game::App>();
+    Step();
+    EXPECT_FLOAT_EQ(volume(MakeRobot()), 0.4f);
 }
 
 TEST(RobotSignals, WithoutSubscribersOnlyTheLineIsLogged) {
