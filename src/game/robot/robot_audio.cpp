@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/scene/object.h"
+#include "engine/system/log.h"
 #include "engine/system/time.h"
 #include "game/core/app.h"
 #include "game/robot/robot_character.h"
@@ -24,22 +25,31 @@ RobotFace* LiveFace() {
 }  // namespace
 
 void RobotAudio::Speak(std::shared_ptr<AudioClip> audioClip) {
-    Source().Stop();
-    Source().clip = std::move(audioClip);
-    Source().Play();
     checkForIsPlaying = true;
+    AudioSource* source = Source();
+    if (!source) return;
+    source->Stop();
+    source->clip = std::move(audioClip);
+    source->Play();
 }
 
 void RobotAudio::StopSpeaking() {
     if (!IsSpeaking()) return;
-    Source().Stop();
+    audioSource->Stop();
     HandleEnd();
 }
 
-void RobotAudio::SetVolume(float volume) { Source().volume = volume; }
+void RobotAudio::SetVolume(float volume) {
+    if (AudioSource* source = Source()) source->volume = volume;
+}
 
 void RobotAudio::Awake() {
-    if (Game::App* app = Game::App::Instance()) SetVolume(app->GetRobotVolume());
+    if (!Source()) {
+        Log::Warning("RobotAudio on '{}' has no AudioSource on its object, so the robot is mute",
+                     GetObject().Path());
+    } else if (Game::App* app = Game::App::Instance()) {
+        SetVolume(app->GetRobotVolume());
+    }
 }
 
 void RobotAudio::Update() {
@@ -49,21 +59,22 @@ void RobotAudio::Update() {
     SwitchFace();
 }
 
-AudioSource& RobotAudio::Source() {
+AudioSource* RobotAudio::Source() {
     if (!audioSource) audioSource = GetObject().GetComponent<AudioSource>();
-    return *audioSource;
+    return audioSource.Get();
 }
 
 void RobotAudio::HandleEnd() {
     checkForIsPlaying = false;
-    const std::shared_ptr<AudioClip> clip = std::exchange(Source().clip, nullptr);
+    AudioSource* source = Source();
+    const std::shared_ptr<AudioClip> clip = source ? std::exchange(source->clip, nullptr) : nullptr;
     animationShouldSpeak = animationCurrentlySpeaking = false;
     if (RobotFace* face = LiveFace()) face->SetDetaultFace();
     RobotSignals::InvokeSignal(RobotAudioAudioCompleted, clip);
 }
 
 void RobotAudio::MeasureLoudness() {
-    Source().GetOutputData(audioSamples);
+    audioSource->GetOutputData(audioSamples);
     const float energy =
         std::inner_product(audioSamples.begin(), audioSamples.end(), audioSamples.begin(), 0.0f);
     animationShouldSpeak = std::sqrt(energy / SampleCount) >= silenceThreshold;

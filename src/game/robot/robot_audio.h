@@ -13,7 +13,8 @@ public:
     /// Its data is the `std::shared_ptr<Engine::AudioClip>`, which may be null.
     static constexpr std::string_view RobotAudioAudioCompleted = "RobotAudio.AudioCompleted";
 
-    /// With no clip it says nothing, and completes on the next frame.
+    /// With no clip, or no audio source on its object, it says nothing and completes on the next
+    /// frame.
     void Speak(std::shared_ptr<Engine::AudioClip> audioClip);
     void StopSpeaking();
     bool IsSpeaking() const { return audioSource && audioSource->IsPlaying(); }
@@ -25,7 +26,8 @@ private:
     void Awake() override;
     void Update() override;
 
-    Engine::AudioSource& Source();
+    /// The source on its object, taken at first use; null if it has none.
+    Engine::AudioSource* Source();
     void HandleEnd();
     void MeasureLoudness();
     void SwitchFace();

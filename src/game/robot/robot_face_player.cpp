@@ -1,6 +1,7 @@
 #include "game/robot/robot_face_player.h"
 
 #include "engine/scene/object.h"
+#include "engine/system/log.h"
 #include "engine/video/video_player.h"
 #include "game/robot/robot_signals.h"
 
@@ -8,14 +9,22 @@ namespace Robot {
 
 void RobotFacePlayer::PlayStreamingAssetVideo(const std::string& videoName, bool loop) {
     this->loop = loop;
+    if (!videoPlayer) return;
     videoPlayer->SetAddress("streaming/" + videoName);
     videoPlayer->Prepare();
 }
 
-void RobotFacePlayer::Stop() { videoPlayer->Stop(); }
+void RobotFacePlayer::Stop() {
+    if (videoPlayer) videoPlayer->Stop();
+}
 
 void RobotFacePlayer::Awake() {
     videoPlayer = GetObject().GetComponent<Engine::VideoPlayer>();
+    if (!videoPlayer) {
+        Engine::Log::Warning("RobotFacePlayer on '{}' has no VideoPlayer on its object",
+                             GetObject().Path());
+        return;
+    }
     videoPlayer->prepareCompleted.Subscribe(this, &RobotFacePlayer::OnPrepared);
     videoPlayer->loopPointReached.Subscribe(this, &RobotFacePlayer::OnEnded);
 }

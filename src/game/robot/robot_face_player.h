@@ -18,8 +18,8 @@ public:
     /// Null before its first frame.
     static RobotFacePlayer* Instance() { return instance.Get(); }
 
-    /// `videoName` is a file of the content's "streaming" folder. If it cannot be played, the face
-    /// goes on as it was.
+    /// `videoName` is a file of the content's "streaming" folder. If it cannot be played, or there
+    /// is no video player on this object, the face goes on as it was.
     void PlayStreamingAssetVideo(const std::string& videoName, bool loop);
     void Stop();
 

@@ -87,6 +87,20 @@ TEST_F(Speech, NoClipOrNoRobotStillCompletes) {
     EXPECT_THAT(signalClips, ElementsAre(nullptr, clip));
 }
 
+// A voice wired without its audio source says so by name, and its speech still completes.
+TEST_F(Speech, WithoutAnAudioSourceItWarnsAndStillCompletes) {
+    auto& mute = Engine::CreateObject("Mute").AddComponent<Robot::RobotAudio>();
+    EXPECT_THAT(log.problems, ElementsAre(::testing::HasSubstr("'Mute' has no AudioSource")));
+    mute.SetVolume(0.5f);
+    mute.Speak(Clip("unheard", 1));
+    EXPECT_FALSE(mute.IsSpeaking());
+    Step();
+    EXPECT_THAT(signalClips, ElementsAre(nullptr));
+    mute.StopSpeaking();
+    Step();
+    EXPECT_EQ(Completions(), 1);
+}
+
 // The voice is set as loud as the locale asks once the application runs, and otherwise keeps the
 // volume that its template gave it.
 using Voice = RobotTest;

@@ -144,6 +144,15 @@ TEST_F(Faces, VideoSignalsSwitchTheScreenAndAnyCellSwitchesItBack) {
     EXPECT_EQ(Cell(robot), 5);
 }
 
+TEST_F(Faces, AFacePlayerWithoutAVideoPlayerWarnsAndLeavesTheFaceAlone) {
+    auto& player = Engine::CreateObject("Screen").AddComponent<Robot::RobotFacePlayer>();
+    EXPECT_THAT(log.problems, ::testing::ElementsAre(::testing::HasSubstr("'Screen' has no")));
+    player.PlayStreamingAssetVideo("robot_wakes.mp4", false);
+    player.Stop();
+    Wait(0.5f);
+    EXPECT_EQ(Cell(robot), 5);
+}
+
 // Played by a director, the track follows the timeline's clock: the stronger clip of a cross-fade
 // wins, the default face holds between clips, and once the director stops the face is free again.
 TEST_F(Faces, ADirectorPlaysTheTrackAlongItsTimeline) {
