@@ -75,7 +75,12 @@ Engine::Routine SceneCamera::SetAnimatedCameraTargetAsync(Engine::Ref<CameraTarg
 
 void SceneCamera::HideCamera() { SetCameraEnabled(false); }
 
-void SceneCamera::ShowCamera() { SetCameraEnabled(true); }
+void SceneCamera::ShowCamera() {
+    SetCameraEnabled(true);
+    // The pointer went on moving while the orbit ignored it: a drag held through takes up from
+    // here rather than jumping by all of that.
+    if (freeCameraControl) freeCameraControl->RestartUserInput();
+}
 
 void SceneCamera::SetCameraEnabled(bool enabled) {
     if (quarnCamera) quarnCamera->SetEnabled(enabled);

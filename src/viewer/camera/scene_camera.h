@@ -40,6 +40,7 @@ public:
 
     /// While hidden the camera draws nothing, hears nothing and ignores the user.
     void HideCamera();
+    /// Also takes up the pointer where it is now, so that the orbit does not jump.
     void ShowCamera();
 
     void OnCameraMoved() const { CameraMoved.Invoke(); }

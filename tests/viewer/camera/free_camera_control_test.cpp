@@ -252,5 +252,22 @@ TEST_F(FreeCameraControlTest, ALockedOrHiddenCameraIgnoresTheUser) {
     EXPECT_NEAR(Engine::DeltaDegrees(0, Yaw()), 30, 0.01);
 }
 
+TEST_F(FreeCameraControlTest, ADragHeldWhileTheCameraWasHiddenGoesOnWithoutAJump) {
+    SceneCamera& camera = MakeCameraAtDefaultView();
+    input.ReportMouse({640, 360});
+    input.ReportButton(MouseButton::Left, true);
+    Step(2);
+    camera.HideCamera();
+    input.ReportMouse({832, 360});
+    Step(2);
+    camera.ShowCamera();
+    Step();
+    input.ReportMouse({928, 360});
+    Step();
+    input.ReportButton(MouseButton::Left, false);
+    Settle();
+    EXPECT_NEAR(Engine::DeltaDegrees(0, Yaw()), 30, 0.01) << "only what moved since it came back";
+}
+
 }  // namespace
 }  // namespace Viewer
