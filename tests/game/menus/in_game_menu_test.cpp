@@ -51,13 +51,17 @@ TEST_F(Menus, OpensInFrontOfThePlayerAndClosesTheOther) {
     EXPECT_EQ(Rays(), "LR");
 }
 
-TEST_F(Menus, GivesBackItsOwnRaysEvenWhenOpenedTwice) {
+// A ray is given back once: closing a closed menu again leaves alone a ray switched on since.
+TEST_F(Menus, GivesBackItsOwnRaysOnceEvenWhenOpenedOrClosedTwice) {
     player.RightHand().SetControllerRayInteractorEnabled(true);
     menu.Open(false);
     menu.Open(false);
     EXPECT_EQ(Rays(), "LR");
     menu.Close(false);
     EXPECT_EQ(Rays(), "R");
+    player.LeftHand().SetControllerRayInteractorEnabled(true);
+    menu.Close(false);
+    EXPECT_EQ(Rays(), "LR");
 }
 
 TEST_F(Menus, ButtonAndPosesToggleItUnlessLocked) {
