@@ -34,7 +34,6 @@ public:
 
     /// Shows the first of them; an empty list clears the viewer.
     void Init(std::vector<Engine::Ref<SceneLocation>> locations);
-    int SelectedIndex() const { return selectedIndex; }
 
     void NextButtonClicked();
     void PrevButtonClicked();

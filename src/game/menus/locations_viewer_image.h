@@ -27,7 +27,6 @@ public:
     /// Shows the location's picture, slid in from the side that `animationDirection` gives, or
     /// clears and hides the pictures for none.
     void Init(SceneLocation* sceneLocation, AnimationDirection animationDirection);
-    const Glidework::FloatEasing& AnimationEasing() const { return animationEasing; }
 
 private:
     void Update() override;

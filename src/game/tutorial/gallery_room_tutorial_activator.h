@@ -31,7 +31,6 @@ public:
 
     Engine::Ref<Robot::RobotLocation> greetingLocation;
 
-    bool IsFirstTutorial() const { return isFirstTutorial; }
     /// The robot's walk or the video is still to come.
     bool Waiting() const;
 
