@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "game/assembly/game_model_button.h"
 #include "game/interaction/laser_pointer_interactable.h"
-#include "game/localization/localized_text.h"
+#include "scenes/menus/menu_looks.h"
 
 namespace Scenes {
 namespace {
@@ -29,14 +29,9 @@ constexpr Color HintColor = Color::FromHex(0xF5C542);
 constexpr Color Track = Color::FromBytes(255, 255, 255, 40);
 constexpr Color Bar = Color::FromHex(0xF5A623);
 
-Label& AddText(Object& canvas, const std::string& name, const std::string& key, float size) {
-    Object& text = canvas.AddChild(name);
-    auto& label = text.AddComponent<Label>();
-    label.SetFontSize(size);
-    label.SetColor(Colors::White);
+Label& AddCentredText(Object& canvas, const std::string& name, const std::string& key, float size) {
+    Label& label = MenuLooks::AddText(canvas, name, key, size, Colors::White);
     label.SetAlignment(Anchor::Center);
-    label.raycastTarget = false;
-    text.AddComponent<Game::LocalizedText>(key);
     return label;
 }
 
@@ -69,10 +64,10 @@ void AddFace(Object& button, Game::GameModelButton& dwell, const MachinePlan& pl
     canvas.AddComponent<Canvas>();
     const Vec2 size = BoardSize / MetresPerUnit;
     RectOf(canvas).SetSizeDelta(size);
-    Label& title = AddText(canvas, "Title", plan.TitleKey(), TitleSize);
+    Label& title = AddCentredText(canvas, "Title", plan.TitleKey(), TitleSize);
     title.SetBold(true);
     RectOf(title).Place(Anchor::Top, {0, -Margin}, {size.x - 2 * Margin, TitleSize * 1.25f});
-    Label& hint = AddText(canvas, "Hint", "Workshop.Assemble", HintSize);
+    Label& hint = AddCentredText(canvas, "Hint", "Workshop.Assemble", HintSize);
     hint.SetColor(HintColor);
     hint.SetWrapping(false);
     RectOf(hint).Place(Anchor::Bottom, {0, Margin + 2 * BarHeight},

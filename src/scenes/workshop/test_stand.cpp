@@ -3,7 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
-#include "game/localization/localized_text.h"
+#include "scenes/menus/menu_looks.h"
 
 namespace Scenes {
 namespace {
@@ -22,16 +22,6 @@ constexpr float Margin = 40, TitleSize = 50, TextSize = 34;
 constexpr float PostDiameter = 0.05f, BoardDepth = 0.03f;
 constexpr Color Panel = Color::FromHex(0x23303B);
 constexpr Color PostColor = Color::FromHex(0x9AA3AB);
-
-Label& AddText(Object& canvas, const std::string& name, const std::string& key, float size) {
-    Object& text = canvas.AddChild(name);
-    auto& label = text.AddComponent<Label>();
-    label.SetFontSize(size);
-    label.SetColor(Colors::White);
-    label.raycastTarget = false;
-    text.AddComponent<Game::LocalizedText>(key);
-    return label;
-}
 
 }  // namespace
 
@@ -60,11 +50,11 @@ Object& AddTestStandPanel(Object& root, Vec3 stand, const std::string& titleKey,
     canvas.SetLocalScale(MetresPerUnit);
     canvas.AddComponent<Canvas>();
     RectOf(canvas).SetSizeDelta(PanelSize);
-    Label& title = AddText(canvas, "Title", titleKey, TitleSize);
+    Label& title = MenuLooks::AddText(canvas, "Title", titleKey, TitleSize, Colors::White);
     title.SetBold(true);
     title.SetWrapping(false);
     RectOf(title).Place(Anchor::Top, {0, -Margin}, {PanelSize.x - 2 * Margin, TitleSize * 1.3f});
-    Label& text = AddText(canvas, "Text", key, TextSize);
+    Label& text = MenuLooks::AddText(canvas, "Text", key, TextSize, Colors::White);
     text.SetAlignment(Anchor::TopLeft);
     const float textTop = Margin + TitleSize * 1.6f;
     RectOf(text).Place(Anchor::Top, {0, -textTop},
