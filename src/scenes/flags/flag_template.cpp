@@ -1,5 +1,6 @@
 #include "scenes/flags/flag_template.h"
 
+#include "engine/interaction/surface_interactable.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -68,6 +69,19 @@ void AddLaserTarget(Object& surface) {
     target.AddComponent<Game::LaserPointerFlagCollider>();
 }
 
+/// Lets the rays of controllers and hands and a fingertip's poke hover and select the label, as the
+/// laser's dwell does. The surface covers the label, so it serves as their rectangle.
+void MakeSurfaceSelectable(Object& surface, Game::Flag3D& flag) {
+    const auto wire = [&flag](SurfaceInteractable& interactable) {
+        interactable.whenHover.Subscribe(&flag, &Game::Flag3D::OnHover);
+        interactable.whenUnhover.Subscribe(&flag, &Game::Flag3D::OnUnhover);
+        interactable.whenSelect.Subscribe(&flag, &Game::Flag3D::OnSelect);
+        interactable.whenUnselect.Subscribe(&flag, &Game::Flag3D::OnUnselect);
+    };
+    wire(surface.AddComponent<RayInteractable>());
+    wire(surface.AddComponent<PokeInteractable>());
+}
+
 void BuildFlag(Object& root) {
     auto& flag = root.AddComponent<Game::Flag3D>();
     flag.anchor = root.AddChild("Anchor");
@@ -113,6 +127,7 @@ void BuildFlag(Object& root) {
     Object& surface = canvas.AddChild("Surface");
     label.surface = surface;
     AddLaserTarget(surface);
+    MakeSurfaceSelectable(surface, flag);
 
     // Inset, so that the bar stays clear of the rounded corners.
     Object& timer = canvas.AddChild("Timer");
