@@ -11,10 +11,10 @@
 #include "game/assembly/game_environment.h"
 #include "game/assembly/model_scene.h"
 #include "game/level/moving_part.h"
-#include "game/localization/localized_text.h"
 #include "game/player/enable_controller_ray_interactors.h"
 #include "scenes/exhibits/exhibit_plan.h"
 #include "scenes/exhibits/planned_flags.h"
+#include "scenes/menus/menu_looks.h"
 #include "scenes/workshop/model_nodes.h"
 #include "scenes/workshop/test_stand.h"
 #include "scenes/workshop/workshop_room_scene.h"
@@ -27,8 +27,6 @@ using namespace Engine;
 // In the panel's canvas, in millimetres.
 constexpr Vec2 ButtonSize{300, 90};
 constexpr float Margin = 40, ButtonTextSize = 44;
-constexpr Color Accent = Color::FromHex(0x14B8E6);
-constexpr Color AccentHovered = Color::FromHex(0x0E93BA);
 /// Where a visitor stands to work the button: in front of the panel, as far as the stand's place.
 constexpr Vec3 ReachingArea{2.4f, 2.4f, 2.8f};
 
@@ -64,19 +62,15 @@ void AddCloseButton(Object& panel, Object& canvas) {
     auto& image = object.AddComponent<Image>();
     image.SetSprite(Sprite::Disc());
     image.SetCornerSize(ButtonSize.y / 2);
-    image.SetColor(Accent);
-    Object& text = object.AddChild("Text");
-    RectOf(text).Stretch();
-    auto& label = text.AddComponent<Label>();
-    label.SetFontSize(ButtonTextSize);
+    image.SetColor(MenuLooks::Accent);
+    Label& label =
+        MenuLooks::AddText(object, "Text", "Workshop.Close", ButtonTextSize, Colors::White);
+    RectOf(label).Stretch();
     label.SetBold(true);
-    label.SetColor(Colors::White);
     label.SetAlignment(Anchor::Center);
-    label.raycastTarget = false;
-    text.AddComponent<Game::LocalizedText>("Workshop.Close");
     auto& button = object.AddComponent<Button>();
-    button.onEnter.Subscribe(&image, [&image] { image.SetColor(AccentHovered); });
-    button.onExit.Subscribe(&image, [&image] { image.SetColor(Accent); });
+    button.onEnter.Subscribe(&image, [&image] { image.SetColor(MenuLooks::AccentHovered); });
+    button.onExit.Subscribe(&image, [&image] { image.SetColor(MenuLooks::Accent); });
     button.onClick.Subscribe(&button, [] { CloseTheRun(); });
 
     Object& area = panel.AddChild("Reaching Area");
