@@ -46,7 +46,6 @@ public:
     void FinishCloseModelScene();
 
     bool ModelSceneOpened() const { return modelSceneOpened; }
-    bool ModelSceneLoaded() const { return modelSceneLoaded; }
     /// The marker of the loaded scene, or null.
     ModelScene* LoadedModelScene() const { return loadedModelScene.Get(); }
 
