@@ -1,5 +1,6 @@
 #include "game/tutorial/tutorial_ui.h"
 
+#include "engine/video/video_clip.h"
 #include "engine/video/video_player.h"
 #include "game/menus/scene_menu_test.h"
 #include "support/media_files.h"
@@ -120,6 +121,29 @@ TEST_F(TutorialPanels, TheEndOfTheVideoEndsTheTutorial) {
     EXPECT_TRUE(menu.Opened());
     EXPECT_FALSE(panel.GetObject().ActiveSelf());
     EXPECT_TRUE(Shown(menu.menuUIGameObject));
+}
+
+// Only the track in the locale's language is heard; one that matches no track leaves all silent.
+TEST_F(TutorialPanels, RoutesTheAudioTrackOfTheLocalesLanguageAlone) {
+    const auto file = content.Path() / "videos/two_languages.mp4";
+    Encode("-f lavfi -i color=s=32x18:r=10:d=1" + Tone("1", 0.4f) + Tone("1", 0.8f) +
+               " -map 0 -map 1 -map 2 -metadata:s:a:0 language=eng -metadata:s:a:1 language=ces",
+           file);
+    const auto clip = VideoClip::Decode(file);
+    VideoPlayer& video = *panel.videoPlayer;
+    menu.Open();
+    panel.GetObject().SetActive(true);
+    for (const auto& [locale, heard] : {std::pair{"ces", 0.8f}, {"eng", 0.4f}, {"cs", 0.0f}}) {
+        video.SetClip(clip);
+        panel.SetLocalizedAudioTrack(*clip, locale);
+        video.Play();
+        Step();
+        const auto& sound = panel.audioSource->clip;
+        EXPECT_NEAR(sound ? sound->Length() : 0, heard, 0.05f) << locale;
+        video.Stop();
+    }
+    EXPECT_THAT(log.lines, Contains("Audio track 0 language: eng"));
+    EXPECT_THAT(log.lines, Contains("Audio track 1 language: ces"));
 }
 
 }  // namespace
