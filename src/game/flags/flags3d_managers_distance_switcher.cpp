@@ -5,7 +5,7 @@
 
 #include "game/core/app.h"
 #include "game/flags/flags3d_manager.h"
-#include "game/gallery/player_feet.h"
+#include "game/player/player_feet.h"
 
 namespace Game {
 

@@ -7,9 +7,9 @@
 #include "game/core/app.h"
 #include "game/core/scene_loader.h"
 #include "game/events/app_events.h"
-#include "game/gallery/player_feet.h"
 #include "game/gallery/scene_model_bulk_loader.h"
 #include "game/gallery/table_menu.h"
+#include "game/player/player_feet.h"
 
 namespace Game {
 

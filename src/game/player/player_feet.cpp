@@ -1,4 +1,4 @@
-#include "game/gallery/player_feet.h"
+#include "game/player/player_feet.h"
 
 #include "game/player/player.h"
 
