@@ -141,6 +141,7 @@ Game::TableMenu& AddFascia(Object& top, const GalleryTablePlan& plan,
     menu.tableMenuId = plan.id;
     menu.defaultModelName = TableSceneLabel(plan.defaultExhibit);
     menu.galleryTable = table;
+    // No canvas follows the row's width: the fascia keeps its own, which its title needs.
     menu.buttonsContainerRt = rowRect;
     menu.tableMenuButtonPrefab =
         row.AddChild("Button", BuildButton).GetComponent<Game::TableMenuButton>();
@@ -150,8 +151,6 @@ Game::TableMenu& AddFascia(Object& top, const GalleryTablePlan& plan,
     }
     return menu;
 }
-
-}  // namespace
 
 /// Two posts behind the table that hold its title high, where it can be read across the room.
 void AddTitleStand(Object& table, const std::string& key) {
@@ -184,6 +183,8 @@ void AddTitleStand(Object& table, const std::string& key) {
     label.raycastTarget = false;
     text.AddComponent<Game::LocalizedText>(key);
 }
+
+}  // namespace
 
 Game::TableMenu& BuildGalleryTable(Object& table, const GalleryTablePlan& plan,
                                    const TableLooks& looks, const std::vector<SpritePtr>& icons) {
