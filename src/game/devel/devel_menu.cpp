@@ -7,7 +7,6 @@
 #include "game/events/app_events.h"
 #include "game/events/event_manager.h"
 #include "game/menus/in_game_menu.h"
-#include "game/player/player.h"
 
 namespace Game {
 
@@ -63,10 +62,7 @@ void DevelMenu::Start() {
 }
 
 void DevelMenu::Update() {
-    const Player* player = Player::Instance();
-    if (!Opened() || !player) return;
-    const Vec3 feet = player->Tranforms().Feet().Position();
-    if (glm::distance(feet, GetObject().Position()) > MaxPlayerDistance) Close();
+    if (inGameMenu && inGameMenu->LeftBehind(MaxPlayerDistance)) Close();
 }
 
 void DevelMenu::OnDestroy() { EventManager::Invoked.Unsubscribe(this, &DevelMenu::HandleEvent); }

@@ -39,6 +39,12 @@ void InGameMenu::Close(bool playAudio) {
     EventManager::Invoke(InGameMenuClosedEvent, Ref<InGameMenu>(this));
 }
 
+bool InGameMenu::LeftBehind(float metres) const {
+    const Player* player = Player::Instance();
+    if (!Opened() || !player) return false;
+    return glm::distance(player->Tranforms().Feet().Position(), GetObject().Position()) > metres;
+}
+
 void InGameMenu::Awake() {
     if (content) content->SetActive(false);
 }

@@ -42,6 +42,8 @@ public:
     bool Opened() const { return content && content->ActiveSelf(); }
     void Open(bool playAudio);
     void Close(bool playAudio);
+    /// Whether it is open while the player's feet are more than `metres` from it.
+    bool LeftBehind(float metres) const;
 
 private:
     void Awake() override;

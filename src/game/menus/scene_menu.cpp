@@ -1,6 +1,5 @@
 #include "game/menus/scene_menu.h"
 
-#include "engine/math/vector.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/core/app.h"
@@ -9,7 +8,6 @@
 #include "game/menus/locations_viewer.h"
 #include "game/menus/scene_location.h"
 #include "game/menus/scene_menu_config.h"
-#include "game/player/player.h"
 #include "game/robot/robot_character.h"
 #include "game/tutorial/tutorial_ui.h"
 
@@ -147,10 +145,7 @@ void SceneMenu::Start() {
 }
 
 void SceneMenu::Update() {
-    const Player* player = Player::Instance();
-    if (!Opened() || !player) return;
-    const Vec3 feet = player->Tranforms().Feet().Position();
-    if (glm::distance(feet, GetObject().Position()) > MaxPlayerDistance) Close();
+    if (inGameMenu && inGameMenu->LeftBehind(MaxPlayerDistance)) Close();
 }
 
 }  // namespace Game
