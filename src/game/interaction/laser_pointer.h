@@ -24,7 +24,8 @@ public:
     PlayerHandType handType = PlayerHandType::Left;
     Engine::LayerMask interactableLayerMask = Engine::LayerMask::All();
     Engine::Ref<LaserBeam> laserBeam;
-    Engine::Ref<Engine::Component> handTeleporArcMeshRenderer;  ///< Optional.
+    /// Optional: the renderer of this hand's teleport arc, enabled while the arc shows.
+    Engine::Ref<Engine::Component> handTeleporArcMeshRenderer;
 
     bool Active() const { return followTransform || followHand; }
     bool PointerEnabled() const { return pointerEnabled; }

@@ -23,6 +23,7 @@ public:
     /// The live rig; null between a release and the next creation.
     static Player* Instance() { return instance.Get(); }
 
+    /// Named short of its type, which a member of that name would hide inside this class.
     PlayerTranforms& Tranforms() const { return *playerTranforms; }
     Engine::Camera& PlayerCamera() const { return *playerCamera; }
     Engine::Object& RigReference() const { return *rigReference; }
