@@ -11,6 +11,7 @@
 #include "game/localization/localized_text.h"
 #include "game/menus/in_game_menu.h"
 #include "game/widgets/cornered_background.h"
+#include "game/widgets/vr_canvas_surface.h"
 
 namespace Scenes::MenuLooks {
 
@@ -23,7 +24,9 @@ Object& AddPointableCanvas(Object& parent, const std::string& name, Vec2 size) {
     canvas.AddComponent<Canvas>();
     RectOf(canvas).SetSizeDelta(size);
     Object& surface = canvas.AddChild("Surface");
-    surface.SetLocalScale({size, 1});
+    surface.AddComponent<Game::VRCanvasSurface>().canvasRt = RectOf(canvas);
+    // At once too: pointers are heard before the surface's first update.
+    Game::VRCanvasSurface::Cover(RectOf(canvas), surface);
     MakeCanvasPointable(canvas, surface);
     return canvas;
 }
