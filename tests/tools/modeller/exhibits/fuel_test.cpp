@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "../solid_checks.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
+#include "../exhibit_checks.h"
 
 namespace Modeller {
 namespace {
@@ -43,55 +39,31 @@ const std::vector<Exhibit>& Exhibits() {
     return exhibits;
 }
 
-const Model& Built(const char* label) {
-    static std::map<std::string, Model> built;
-    auto found = built.find(label);
-    if (found == built.end()) found = built.emplace(label, *Build(label)).first;
-    return found->second;
-}
-
 void PrintTo(const Exhibit& exhibit, std::ostream* out) { *out << exhibit.label; }
 
 class Fuel : public testing::TestWithParam<Exhibit> {};
 
 TEST_P(Fuel, HasTheStillNodesItsFlagsStandOn) {
-    const Model& model = Built(GetParam().label);
-    for (const char* name : GetParam().anchors) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_TRUE(node->parent.empty()) << name;
-    }
+    Testing::ExpectStillNodes(Testing::Built(GetParam().label), GetParam().anchors);
 }
 
 TEST_P(Fuel, MovesEachPartAboutItsOwnAxis) {
-    const Model& model = Built(GetParam().label);
+    const Model& model = Testing::Built(GetParam().label);
     for (const char* name : GetParam().moving) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node && node->moving) << name;
-        Bounds part;
-        for (const Mesh& mesh : model.meshes)
-            if (mesh.node == name) part.Include(mesh.Extent());
-        ASSERT_FALSE(part.Empty()) << name;
         // A pivot off the part's own axis would swing or slide it through what holds it.
-        const Vec3 middle = part.Center(), pivot = node->pose.position;
-        EXPECT_NEAR(middle.x, pivot.x, 0.05f) << name;
-        EXPECT_NEAR(middle.z, pivot.z, 0.05f) << name;
+        if (const auto part = Testing::FindMoving(model, name)) {
+            EXPECT_LT(part->OffAxis(Testing::Upright), 0.05f) << name;
+        }
     }
 }
 
+// The lattices go to the table as coarse stand-ins, which fit it as built.
 TEST_P(Fuel, IsClosedAndWithinItsBudgets) {
-    const Model& model = Built(GetParam().label);
-    Testing::ExpectClosedAndOutward(model, GetParam().label);
-    EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
-    // The lattices go to the table as coarse stand-ins, which fit it as built.
-    EXPECT_LE(model.Without(Surroundings | Detail).TriangleCount(), TableTriangles);
+    Testing::ExpectClosedAndWithinBudgets(Testing::Built(GetParam().label), GetParam().label,
+                                          Testing::ForTable::AsBuilt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exhibits, Fuel, testing::ValuesIn(Exhibits()),
-                         [](const testing::TestParamInfo<Exhibit>& info) {
-                             return std::string(info.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(Exhibits, Fuel, testing::ValuesIn(Exhibits()), Testing::ByLabel{});
 
 }  // namespace
 }  // namespace Modeller

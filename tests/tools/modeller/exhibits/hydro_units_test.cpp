@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "../solid_checks.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
+#include "../exhibit_checks.h"
 
 namespace Modeller {
 namespace {
@@ -33,64 +29,40 @@ const std::vector<Unit>& Units() {
     return units;
 }
 
-class HydroUnits : public testing::TestWithParam<Unit> {
-protected:
-    static const Model& Built(const char* label) {
-        static std::map<std::string, Model> built;
-        auto found = built.find(label);
-        if (found == built.end()) found = built.emplace(label, *Build(label)).first;
-        return found->second;
-    }
-};
+void PrintTo(const Unit& unit, std::ostream* out) { *out << unit.label; }
+
+class HydroUnits : public testing::TestWithParam<Unit> {};
 
 TEST_P(HydroUnits, HasTheStillNodesItsFlagsStandOn) {
-    const Model& model = Built(GetParam().label);
-    for (const char* name : GetParam().flagged) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_TRUE(node->parent.empty()) << name;
-    }
+    Testing::ExpectStillNodes(Testing::Built(GetParam().label), GetParam().flagged);
 }
 
 TEST_P(HydroUnits, TurnsEachShaftAboutItsOwnUpright) {
-    const Model& model = Built(GetParam().label);
+    const Model& model = Testing::Built(GetParam().label);
     for (const char* name : GetParam().turning) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_TRUE(node->moving) << name;
+        const auto part = Testing::FindMoving(model, name);
+        if (!part) continue;
         // The coupling at the top of what turns is centred on its pivot, or the part would
         // wobble round the hall; the blades below need not be, five of them are not.
-        float top = -1e9f;
-        for (const Mesh& mesh : model.meshes)
-            if (mesh.node == name) top = std::max(top, mesh.Extent().max.y);
-        Bounds coupling{Vec3{1e9f}, Vec3{-1e9f}};
+        Bounds coupling;
         for (const Mesh& mesh : model.meshes) {
             if (mesh.node != name) continue;
-            for (const Vertex& v : mesh.vertices) {
-                if (v.position.y < top - 0.05f) continue;
-                coupling.min = glm::min(coupling.min, v.position);
-                coupling.max = glm::max(coupling.max, v.position);
-            }
+            for (const Vertex& v : mesh.vertices)
+                if (v.position.y >= part->extent.max.y - 0.05f) coupling.Include(v.position);
         }
         ASSERT_LT(coupling.min.x, coupling.max.x) << name;
-        const Vec3 pivot = node->pose.position;
-        EXPECT_NEAR((coupling.min.x + coupling.max.x) / 2, pivot.x, 0.02f) << name;
-        EXPECT_NEAR((coupling.min.z + coupling.max.z) / 2, pivot.z, 0.02f) << name;
+        const Vec3 pivot = part->Pivot();
+        EXPECT_NEAR(coupling.Center().x, pivot.x, 0.02f) << name;
+        EXPECT_NEAR(coupling.Center().z, pivot.z, 0.02f) << name;
     }
 }
 
 TEST_P(HydroUnits, IsClosedAndWithinItsBudget) {
-    const Model& model = Built(GetParam().label);
-    Testing::ExpectClosedAndOutward(model, GetParam().label);
-    EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
-    EXPECT_LE(MakeTableCopy(model).TriangleCount(), TableTriangles);
+    Testing::ExpectClosedAndWithinBudgets(Testing::Built(GetParam().label), GetParam().label,
+                                          Testing::ForTable::Reduced);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exhibits, HydroUnits, testing::ValuesIn(Units()),
-                         [](const testing::TestParamInfo<Unit>& unit) {
-                             return std::string(unit.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(Exhibits, HydroUnits, testing::ValuesIn(Units()), Testing::ByLabel{});
 
 }  // namespace
 }  // namespace Modeller

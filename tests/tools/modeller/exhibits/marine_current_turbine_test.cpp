@@ -1,50 +1,32 @@
 #include <gtest/gtest.h>
 
-#include "../solid_checks.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
+#include <cmath>
+
+#include "../exhibit_checks.h"
 
 namespace Modeller {
 namespace {
 
-class MarineCurrentTurbine : public testing::Test {
-protected:
-    static void SetUpTestSuite() { built = new Model(*Build("marine_current_turbine")); }
-    static void TearDownTestSuite() { delete built; }
+const Model& Turbine() { return Testing::Built("marine_current_turbine"); }
 
-    static const Model& Turbine() { return *built; }
-
-    static inline Model* built = nullptr;
-};
-
-TEST_F(MarineCurrentTurbine, HasTheStillNodesItsFlagsAndDeckStandOn) {
-    for (const char* name :
-         {"blade_anchor", "nacelle", "gearbox", "generator", "foundation", "cable", "deck"}) {
-        const Node* node = Turbine().Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_TRUE(node->parent.empty()) << name;
-    }
+TEST(MarineCurrentTurbine, HasTheStillNodesItsFlagsAndDeckStandOn) {
+    Testing::ExpectStillNodes(Turbine(), {"blade_anchor", "nacelle", "gearbox", "generator",
+                                          "foundation", "cable", "deck"});
     // The deck is above the water and everything else below it.
+    ASSERT_TRUE(Turbine().Find("deck") && Turbine().Find("nacelle"));
     EXPECT_GT(Turbine().Find("deck")->pose.position.y, 1);
     EXPECT_LT(Turbine().Find("nacelle")->pose.position.y, -10);
 }
 
-TEST_F(MarineCurrentTurbine, SweepsItsRotorClearOfEverythingThatStandsStill) {
-    const Node* rotor = Turbine().Find("rotor");
+TEST(MarineCurrentTurbine, SweepsItsRotorClearOfEverythingThatStandsStill) {
+    const auto rotor = Testing::FindMoving(Turbine(), "rotor");
     ASSERT_TRUE(rotor);
-    ASSERT_TRUE(rotor->moving);
-    const Vec3 pivot = rotor->pose.position;
-    Bounds turning{Vec3{1e9f}, Vec3{-1e9f}};
-    for (const Mesh& mesh : Turbine().meshes) {
-        if (mesh.node != "rotor") continue;
-        turning.min = glm::min(turning.min, mesh.Extent().min);
-        turning.max = glm::max(turning.max, mesh.Extent().max);
-    }
+    const Vec3 pivot = rotor->Pivot();
+    const Bounds turning = rotor->extent;
     // A 20 m rotor centred on its shaft, which runs along z.
     const float reach = turning.max.y - pivot.y;
     EXPECT_NEAR(reach, 10, 0.5f);
-    EXPECT_NEAR((turning.min.x + turning.max.x) / 2, pivot.x, 0.5f);
+    EXPECT_NEAR(turning.Center().x, pivot.x, 0.5f);
     // Nothing still stands in the disc that the blades sweep, beyond the spinner they turn on.
     constexpr float Spinner = 1.5f;
     for (const Mesh& mesh : Turbine().meshes) {
@@ -59,17 +41,16 @@ TEST_F(MarineCurrentTurbine, SweepsItsRotorClearOfEverythingThatStandsStill) {
     }
 }
 
-TEST_F(MarineCurrentTurbine, LeavesTheSeaAndTheVesselOffTheTable) {
+TEST(MarineCurrentTurbine, LeavesTheSeaAndTheVesselOffTheTable) {
     const Model table = Turbine().Without(Surroundings | Detail);
     // What would float over the bed with no water round it on a table stays at full size.
     EXPECT_LT(table.Extent().max.y, -5);
     EXPECT_GT(table.Extent().min.y, -45);
 }
 
-TEST_F(MarineCurrentTurbine, IsClosedAndWithinItsBudget) {
-    Testing::ExpectClosedAndOutward(Turbine(), "marine_current_turbine");
-    EXPECT_LE(Bake(Turbine()).TriangleCount(), FullSizeTriangles);
-    EXPECT_LE(Turbine().Without(Surroundings | Detail).TriangleCount(), TableTriangles);
+TEST(MarineCurrentTurbine, IsClosedAndWithinItsBudget) {
+    Testing::ExpectClosedAndWithinBudgets(Turbine(), "marine_current_turbine",
+                                          Testing::ForTable::AsBuilt);
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "../exhibit_checks.h"
 #include "../solid_checks.h"
 #include "modeller/machines/steam_generator.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
 
 namespace Modeller {
 namespace {
@@ -40,57 +37,28 @@ const std::vector<Exhibit>& Exhibits() {
     return exhibits;
 }
 
-/// Each exhibit built once for the whole suite.
-const Model& Built(const char* label) {
-    static std::map<std::string, Model> built;
-    auto found = built.find(label);
-    if (found == built.end()) found = built.emplace(label, *Build(label)).first;
-    return found->second;
-}
+void PrintTo(const Exhibit& exhibit, std::ostream* out) { *out << exhibit.label; }
 
 class PwrIsland : public testing::TestWithParam<Exhibit> {};
 
 TEST_P(PwrIsland, IsClosedAndWithinItsBudgets) {
-    const Model& model = Built(GetParam().label);
-    Testing::ExpectClosedAndOutward(model, GetParam().label);
-    EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
-    EXPECT_LE(MakeTableCopy(model).TriangleCount(), TableTriangles);
+    Testing::ExpectClosedAndWithinBudgets(Testing::Built(GetParam().label), GetParam().label,
+                                          Testing::ForTable::Reduced);
 }
 
 TEST_P(PwrIsland, HasTheStillNodesItsFlagsAndLocationsStandOn) {
-    const Model& model = Built(GetParam().label);
-    for (const char* name : GetParam().stillNodes) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_TRUE(node->parent.empty()) << name;
-    }
-}
-
-/// The middle of the meshes that a moving node carries.
-Vec3 MiddleOf(const Model& model, const char* name) {
-    Bounds extent;
-    for (const Mesh& mesh : model.meshes)
-        if (mesh.node == name) extent.Include(mesh.Extent());
-    EXPECT_FALSE(extent.Empty()) << name;
-    return (extent.min + extent.max) / 2.0f;
+    Testing::ExpectStillNodes(Testing::Built(GetParam().label), GetParam().stillNodes);
 }
 
 // A part that turns about an axis through its pivot is round that axis: its extent is centred on
 // it, so that turning neither swings it about nor sweeps it through what stands beside it.
 TEST_P(PwrIsland, TurnsItsMovingPartsAboutTheirOwnAxes) {
-    const Model& model = Built(GetParam().label);
-    for (const auto& [names, along] :
-         {std::pair{GetParam().spinning, 1}, std::pair{GetParam().rolling, 0}}) {
+    const Model& model = Testing::Built(GetParam().label);
+    for (const auto& [names, axis] : {std::pair{GetParam().spinning, Testing::Upright},
+                                      std::pair{GetParam().rolling, Testing::AlongX}}) {
         for (const char* name : names) {
-            const Node* node = model.Find(name);
-            ASSERT_TRUE(node) << name;
-            EXPECT_TRUE(node->moving) << name;
-            const Vec3 off = MiddleOf(model, name) - node->pose.position;
-            for (int axis = 0; axis < 3; ++axis) {
-                if (axis != along) {
-                    EXPECT_NEAR(off[axis], 0, 0.05f) << name << " across axis " << axis;
-                }
+            if (const auto part = Testing::FindMoving(model, name)) {
+                EXPECT_LT(part->OffAxis(axis), 0.05f) << name;
             }
         }
     }
@@ -113,8 +81,7 @@ TEST(SteamGeneratorMachine, CutOpenShowsTheBackHalfAndClosedKeepsTheWholeShell) 
     EXPECT_LT(closed.TriangleCount() * 5, open.TriangleCount());
 }
 
-INSTANTIATE_TEST_SUITE_P(Exhibits, PwrIsland, testing::ValuesIn(Exhibits()),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Exhibits, PwrIsland, testing::ValuesIn(Exhibits()), Testing::ByLabel{});
 
 }  // namespace
 }  // namespace Modeller

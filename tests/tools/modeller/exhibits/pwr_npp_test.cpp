@@ -1,41 +1,29 @@
 #include <gtest/gtest.h>
 
+#include "../exhibit_checks.h"
 #include "../solid_checks.h"
 #include "modeller/machines/cooling_tower.h"
 #include "modeller/machines/power_transformer.h"
 #include "modeller/machines/switchyard.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
 
 namespace Modeller {
 namespace {
 
-class PwrNpp : public testing::Test {
-protected:
-    static void SetUpTestSuite() { built = new Model(*Build("pwr_npp")); }
-    static void TearDownTestSuite() { delete built; }
+const Model& Site() { return Testing::Built("pwr_npp"); }
 
-    static const Model& Site() { return *built; }
-
-    static inline Model* built = nullptr;
-};
-
-TEST_F(PwrNpp, HasTheStillNodesItsFlagsStandOn) {
-    for (const char* name : {"containment", "turbine_hall", "cooling_tower", "pump_house",
-                             "vent_stack", "transformer_2", "switchyard"}) {
-        const Node* node = Site().Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_GT(node->pose.position.y, 1) << name;
-    }
+TEST(PwrNpp, HasTheStillNodesItsFlagsStandOn) {
+    const auto flagged = {"containment", "turbine_hall",  "cooling_tower", "pump_house",
+                          "vent_stack",  "transformer_2", "switchyard"};
+    Testing::ExpectStillNodes(Site(), flagged);
+    // Above the ground, where they can be seen.
+    Testing::ExpectAbove(Site(), flagged, 1);
 }
 
-TEST_F(PwrNpp, FitsItsBudgetsAndLeavesItsGroundOffTheTable) {
-    EXPECT_LE(Bake(Site()).TriangleCount(), FullSizeTriangles);
+TEST(PwrNpp, FitsItsBudgetsAndLeavesItsGroundOffTheTable) {
     // The coarse stand-ins keep the table's copy whole without reduction.
-    const Model table = Site().Without(Surroundings | Detail);
-    EXPECT_LE(table.TriangleCount(), TableTriangles);
+    Testing::ExpectWithinBudgets(Site(), "pwr_npp", Testing::ForTable::AsBuilt);
     // The tallest thing on the table is a cooling tower, not a hill.
+    const Model table = Site().Without(Surroundings | Detail);
     EXPECT_NEAR(table.Extent().max.y, CoolingTowerShape{}.height, 1);
     EXPECT_GT(table.Extent().min.y, -0.5f);
 }

@@ -1,40 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "../exhibit_checks.h"
 #include "../solid_checks.h"
 #include "modeller/machines/pwr_vessel.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
 
 namespace Modeller {
 namespace {
 
-class PwrReactor : public testing::Test {
-protected:
-    static void SetUpTestSuite() { built = new Model(*Build("pwr_reactor")); }
-    static void TearDownTestSuite() { delete built; }
+const Model& Reactor() { return Testing::Built("pwr_reactor"); }
 
-    static const Model& Reactor() { return *built; }
-
-    static inline Model* built = nullptr;
-};
-
-TEST_F(PwrReactor, HasTheStillNodesItsFlagsAndLocationsStandOn) {
-    for (const char* name : {"vessel", "closure_head", "control_rod_drives", "core_barrel", "core",
-                             "inlet_nozzle", "outlet_nozzle", "stand", "gallery_floor"}) {
-        const Node* node = Reactor().Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_TRUE(node->parent.empty()) << name;
-    }
+TEST(PwrReactor, HasTheStillNodesItsFlagsAndLocationsStandOn) {
+    Testing::ExpectStillNodes(
+        Reactor(), {"vessel", "closure_head", "control_rod_drives", "core_barrel", "core",
+                    "inlet_nozzle", "outlet_nozzle", "stand", "gallery_floor"});
 }
 
-TEST_F(PwrReactor, IsClosedAndWithinItsBudgets) {
-    Testing::ExpectClosedAndOutward(Reactor(), "pwr_reactor");
-    EXPECT_LE(Bake(Reactor()).TriangleCount(), FullSizeTriangles);
-    EXPECT_LE(Reactor().Without(Surroundings | Detail).TriangleCount(), TableTriangles);
+TEST(PwrReactor, IsClosedAndWithinItsBudgets) {
+    Testing::ExpectClosedAndWithinBudgets(Reactor(), "pwr_reactor", Testing::ForTable::AsBuilt);
 }
 
-TEST_F(PwrReactor, LeavesNothingInTheQuarterItCutsAway) {
+TEST(PwrReactor, LeavesNothingInTheQuarterItCutsAway) {
     // The cut takes the front right quarter: no corner of the exhibit is left inside it.
     std::size_t inside = 0;
     for (const Mesh& mesh : Reactor().Without(Surroundings).meshes) {
@@ -52,17 +37,12 @@ TEST(PwrVesselMachine, HoldsACoreOfAFourLoopPlant) {
 
     // The rods hang from the drives, their tips just above the fuel, so that a slide down puts
     // them into the core and a slide up keeps them inside the housings.
-    const Node* rods = vessel.Find("control_rods");
+    const auto rods = Testing::FindMoving(vessel, "control_rods");
     ASSERT_TRUE(rods);
-    EXPECT_TRUE(rods->moving);
-    Bounds reach;
-    for (const Mesh& mesh : vessel.meshes)
-        if (mesh.node == "control_rods") reach.Include(mesh.Extent());
-    ASSERT_FALSE(reach.Empty());
     const float fuelTop = shape.coreBottom + shape.fuelLength;
-    EXPECT_GT(reach.min.y, fuelTop);
-    EXPECT_LT(reach.min.y, fuelTop + 0.5f);
-    EXPECT_LT(reach.max.y + 0.5f, shape.driveTop);
+    EXPECT_GT(rods->extent.min.y, fuelTop);
+    EXPECT_LT(rods->extent.min.y, fuelTop + 0.5f);
+    EXPECT_LT(rods->extent.max.y + 0.5f, shape.driveTop);
 }
 
 }  // namespace

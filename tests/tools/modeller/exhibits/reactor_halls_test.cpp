@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modeller/model/registry.h"
+#include "../exhibit_checks.h"
 #include "modeller/picture/ray_scene.h"
 
 namespace Modeller {
@@ -10,7 +10,7 @@ class ReactorHall : public testing::TestWithParam<const char*> {};
 
 // The reactors stand indoors, lit as a hall: a gap in the roof would show the sky above them.
 TEST_P(ReactorHall, IsRoofedOverItsWholeFloor) {
-    const Model model = *Build(GetParam());
+    const Model& model = Testing::Built(GetParam());
     const Bounds extent = model.Extent();
     const RayScene scene{model.meshes};
     constexpr int Steps = 8;

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
-#include <string>
 
+#include "../exhibit_checks.h"
 #include "../solid_checks.h"
 #include "modeller/kit/twisted_tube.h"
 #include "modeller/machines/stellarator.h"
 #include "modeller/model/palette.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
 
 namespace Modeller {
 namespace {
@@ -28,18 +25,10 @@ struct Exhibit {
 
 void PrintTo(const Exhibit& exhibit, std::ostream* out) { *out << exhibit.label; }
 
-class Site : public testing::TestWithParam<Exhibit> {
-protected:
-    static const Model& Built(const char* label) {
-        static std::map<std::string, Model> built;
-        auto found = built.find(label);
-        if (found == built.end()) found = built.emplace(label, *Build(label)).first;
-        return found->second;
-    }
-};
+class Site : public testing::TestWithParam<Exhibit> {};
 
 TEST_P(Site, IsClosedAndWithinItsBudgets) {
-    const Model& model = Built(GetParam().label);
+    const Model& model = Testing::Built(GetParam().label);
     // A line's conductor, a thin tube tens of metres long far out on a site, rounds off more
     // than the check allows; such wires stop nothing and are too fine for the table.
     constexpr std::size_t WireTriangles = 100;
@@ -48,44 +37,24 @@ TEST_P(Site, IsClosedAndWithinItsBudgets) {
         return mesh.Has(Detail) && mesh.Has(NoCollision) && mesh.TriangleCount() < WireTriangles;
     });
     Testing::ExpectClosedAndOutward(solids, GetParam().label);
-    EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
-    EXPECT_LE(model.Without(Surroundings | Detail).TriangleCount(), TableTriangles);
+    Testing::ExpectWithinBudgets(model, GetParam().label, Testing::ForTable::AsBuilt);
 }
 
 TEST_P(Site, HasTheStillNodesItsFlagsStandOn) {
-    const Model& model = Built(GetParam().label);
-    for (const char* name : GetParam().anchors) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_TRUE(node->parent.empty()) << name;
-    }
+    Testing::ExpectStillNodes(Testing::Built(GetParam().label), GetParam().anchors);
 }
 
 // A part that turns is centred on its own axis, or it would wobble round the site; one that runs
 // along rails carries what stands on them, with its pivot among its meshes.
 TEST_P(Site, MovesItsPartsAboutTheirOwnAxes) {
-    const Model& model = Built(GetParam().label);
+    const Model& model = Testing::Built(GetParam().label);
     for (const auto& [name, spins] : GetParam().moving) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_TRUE(node->moving) << name;
-        Bounds moving{Vec3{1e9f}, Vec3{-1e9f}};
-        for (const Mesh& mesh : model.meshes) {
-            if (mesh.node != name) continue;
-            moving.min = glm::min(moving.min, mesh.Extent().min);
-            moving.max = glm::max(moving.max, mesh.Extent().max);
-        }
-        ASSERT_LT(moving.min.x, moving.max.x) << name << " has no meshes";
-        const Vec3 pivot = node->pose.position;
+        const auto part = Testing::FindMoving(model, name);
+        if (!part) continue;
         if (spins) {
-            const Vec3 middle = (moving.min + moving.max) / 2.0f;
-            EXPECT_NEAR(middle.x, pivot.x, 0.05f) << name;
-            EXPECT_NEAR(middle.z, pivot.z, 0.05f) << name;
+            EXPECT_LT(part->OffAxis(Testing::Upright), 0.05f) << name;
         }
-        EXPECT_TRUE(glm::all(glm::greaterThanEqual(pivot, moving.min - 0.5f)) &&
-                    glm::all(glm::lessThanEqual(pivot, moving.max + 0.5f)))
-            << name;
+        EXPECT_TRUE(part->HoldsPivot(0.05f)) << name;
     }
 }
 
@@ -110,8 +79,7 @@ const Exhibit Exhibits[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Exhibits, Site, testing::ValuesIn(Exhibits),
-                         [](const auto& info) { return std::string{info.param.label}; });
+INSTANTIATE_TEST_SUITE_P(Exhibits, Site, testing::ValuesIn(Exhibits), Testing::ByLabel{});
 
 TEST(TwistedTube, ClosesEachShapeWhicheverWayItsPointsRun) {
     // A ring whose oval section turns once round it, and a bent bar of a thin curved section.

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "../solid_checks.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
+#include "../exhibit_checks.h"
 
 namespace Modeller {
 namespace {
@@ -37,56 +33,28 @@ const std::vector<Exhibit>& Family() {
     return family;
 }
 
-class SmallPlants : public testing::TestWithParam<Exhibit> {
-protected:
-    static const Model& Built(const char* label) {
-        static std::map<std::string, Model> built;
-        auto found = built.find(label);
-        if (found == built.end()) found = built.emplace(label, *Build(label)).first;
-        return found->second;
-    }
-};
+class SmallPlants : public testing::TestWithParam<Exhibit> {};
 
 TEST_P(SmallPlants, HasTheStillNodesItsFlagsStandOn) {
-    const Model& model = Built(GetParam().label);
-    for (const char* name : GetParam().flags) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        // A flag on a child of a moving part would travel with it.
-        EXPECT_TRUE(node->parent.empty()) << name;
-    }
+    Testing::ExpectStillNodes(Testing::Built(GetParam().label), GetParam().flags);
 }
 
 TEST_P(SmallPlants, TurnsEachMovingPartAboutItsOwnAxis) {
-    const Model& model = Built(GetParam().label);
+    const Model& model = Testing::Built(GetParam().label);
     for (const auto& [name, axis] : GetParam().moving) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_TRUE(node->moving) << name;
-        Bounds turning{Vec3{1e9f}, Vec3{-1e9f}};
-        for (const Mesh& mesh : model.meshes) {
-            if (mesh.node != name) continue;
-            turning.min = glm::min(turning.min, mesh.Extent().min);
-            turning.max = glm::max(turning.max, mesh.Extent().max);
-        }
-        ASSERT_LT(turning.min.x, turning.max.x) << name;
         // Across the axis the part is centred on its pivot, or it would swing round it.
-        const Vec3 middle = (turning.min + turning.max) / 2.0f - node->pose.position;
-        const Vec3 across = middle - axis * glm::dot(middle, axis);
-        EXPECT_LT(glm::length(across), 0.02f) << name;
+        if (const auto part = Testing::FindMoving(model, name)) {
+            EXPECT_LT(part->OffAxis(axis), 0.02f) << name;
+        }
     }
 }
 
 TEST_P(SmallPlants, IsClosedAndWithinItsBudget) {
-    const Model& model = Built(GetParam().label);
-    Testing::ExpectClosedAndOutward(model, GetParam().label);
-    EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
-    EXPECT_LE(model.Without(Surroundings | Detail).TriangleCount(), TableTriangles);
+    Testing::ExpectClosedAndWithinBudgets(Testing::Built(GetParam().label), GetParam().label,
+                                          Testing::ForTable::AsBuilt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Family, SmallPlants, testing::ValuesIn(Family()),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Family, SmallPlants, testing::ValuesIn(Family()), Testing::ByLabel{});
 
 }  // namespace
 }  // namespace Modeller

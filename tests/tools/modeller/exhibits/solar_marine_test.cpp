@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../solid_checks.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
+#include "../exhibit_checks.h"
 
 namespace Modeller {
 namespace {
@@ -43,52 +41,29 @@ void PrintTo(const Exhibit& exhibit, std::ostream* out) { *out << exhibit.label;
 
 class SolarAndMarine : public testing::TestWithParam<Exhibit> {};
 
+// What the table is made from fits it as built, so that the copy is not reduced until its small
+// parts, the modules and rams, melt away.
 TEST_P(SolarAndMarine, IsClosedAndWithinItsBudgets) {
-    const Model model = *Build(GetParam().label);
-    Testing::ExpectClosedAndOutward(model, GetParam().label);
-    EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
-    // What the table is made from fits it as built, so that the copy is not reduced until its
-    // small parts, the modules and rams, melt away.
-    EXPECT_LE(model.Without(Surroundings | Detail).TriangleCount(), TableTriangles);
+    Testing::ExpectClosedAndWithinBudgets(Testing::Built(GetParam().label), GetParam().label,
+                                          Testing::ForTable::AsBuilt);
 }
 
 TEST_P(SolarAndMarine, StandsItsFlagsOnStillNodes) {
-    const Model model = *Build(GetParam().label);
-    for (const char* name : GetParam().stillNodes) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_TRUE(node->parent.empty()) << name << " is carried by " << node->parent;
-    }
+    Testing::ExpectStillNodes(Testing::Built(GetParam().label), GetParam().stillNodes);
 }
 
 TEST_P(SolarAndMarine, TurnsEachMovingPartAboutAPivotWithinIt) {
-    const Model model = *Build(GetParam().label);
+    const Model& model = Testing::Built(GetParam().label);
     for (const char* name : GetParam().movingNodes) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_TRUE(node->moving) << name;
-        Bounds part{Vec3{1e9f}, Vec3{-1e9f}};
-        for (const Mesh& mesh : model.meshes) {
-            if (mesh.node != name) continue;
-            part.min = glm::min(part.min, mesh.Extent().min);
-            part.max = glm::max(part.max, mesh.Extent().max);
-        }
-        ASSERT_LE(part.min.x, part.max.x) << name << " has no meshes";
         // A pivot outside its part would swing it round the scene in place of turning it.
-        const Vec3 pivot = node->pose.position;
-        constexpr float Margin = 0.05f;
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_GE(pivot[axis], part.min[axis] - Margin) << name << " axis " << axis;
-            EXPECT_LE(pivot[axis], part.max[axis] + Margin) << name << " axis " << axis;
+        if (const auto part = Testing::FindMoving(model, name)) {
+            EXPECT_TRUE(part->HoldsPivot(0.05f)) << name;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Exhibits, SolarAndMarine, testing::ValuesIn(Exhibits()),
-                         [](const testing::TestParamInfo<Exhibit>& info) {
-                             return std::string(info.param.label);
-                         });
+                         Testing::ByLabel{});
 
 }  // namespace
 }  // namespace Modeller

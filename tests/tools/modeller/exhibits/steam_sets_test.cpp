@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../solid_checks.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
+#include "../exhibit_checks.h"
 
 namespace Modeller {
 namespace {
@@ -15,50 +13,30 @@ struct SteamSet {
 
 void PrintTo(const SteamSet& set, std::ostream* out) { *out << set.label; }
 
-class SteamSets : public testing::TestWithParam<SteamSet> {
-protected:
-    static const Model& Built(const char* label) {
-        static std::map<std::string, Model> built;
-        auto found = built.find(label);
-        if (found == built.end()) found = built.emplace(label, *Build(label)).first;
-        return found->second;
-    }
-};
+class SteamSets : public testing::TestWithParam<SteamSet> {};
 
 TEST_P(SteamSets, HasTheStillNodesItsFlagsStandOn) {
-    const Model& model = Built(GetParam().label);
-    for (const char* name : GetParam().flags) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_TRUE(node->parent.empty()) << name;
-    }
+    Testing::ExpectStillNodes(Testing::Built(GetParam().label), GetParam().flags);
 }
 
 TEST_P(SteamSets, TurnsEachRotorAboutTheShaft) {
-    const Model& model = Built(GetParam().label);
+    const Model& model = Testing::Built(GetParam().label);
     int rotors = 0;
     for (const Node& node : model.nodes) {
         if (!node.moving) continue;
         ++rotors;
-        Bounds turning;
-        for (const Mesh& mesh : model.meshes)
-            if (mesh.node == node.name) turning.Include(mesh.Extent());
-        ASSERT_FALSE(turning.Empty()) << node.name;
+        const auto rotor = Testing::FindMoving(model, node.name);
+        if (!rotor) continue;
         // The shaft runs along x: what turns is centred on the pivot across it, and long along it.
-        const Vec3 middle = turning.Center(), pivot = node.pose.position;
-        EXPECT_NEAR(middle.y, pivot.y, 0.02f) << node.name;
-        EXPECT_NEAR(middle.z, pivot.z, 0.02f) << node.name;
-        EXPECT_GT(turning.max.x - turning.min.x, 3 * (turning.max.y - turning.min.y)) << node.name;
+        EXPECT_LT(rotor->OffAxis(Testing::AlongX), 0.02f) << node.name;
+        EXPECT_GT(rotor->extent.Size().x, 3 * rotor->extent.Size().y) << node.name;
     }
     EXPECT_GE(rotors, 1);
 }
 
 TEST_P(SteamSets, IsClosedAndWithinItsBudgets) {
-    const Model& model = Built(GetParam().label);
-    Testing::ExpectClosedAndOutward(model, GetParam().label);
-    EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
-    EXPECT_LE(MakeTableCopy(model).TriangleCount(), TableTriangles);
+    Testing::ExpectClosedAndWithinBudgets(Testing::Built(GetParam().label), GetParam().label,
+                                          Testing::ForTable::Reduced);
 }
 
 // The nodes that each exhibit's flags stand on, links included.
@@ -83,10 +61,7 @@ const SteamSet Sets[] = {
       "stator_winding"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Exhibits, SteamSets, testing::ValuesIn(Sets),
-                         [](const testing::TestParamInfo<SteamSet>& info) {
-                             return std::string{info.param.label};
-                         });
+INSTANTIATE_TEST_SUITE_P(Exhibits, SteamSets, testing::ValuesIn(Sets), Testing::ByLabel{});
 
 }  // namespace
 }  // namespace Modeller

@@ -1,37 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "../solid_checks.h"
+#include "../exhibit_checks.h"
 #include "modeller/machines/tokamak.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
 
 namespace Modeller {
 namespace {
 
-class TokamakReactor : public testing::Test {
-protected:
-    static void SetUpTestSuite() { built = new Model(*Build("tokamak_reactor")); }
-    static void TearDownTestSuite() { delete built; }
+const Model& Reactor() { return Testing::Built("tokamak_reactor"); }
 
-    static const Model& Reactor() { return *built; }
-
-    static inline Model* built = nullptr;
-};
-
-TEST_F(TokamakReactor, HasTheStillNodesItsFlagsStandOn) {
-    for (const char* name : {"plasma", "vacuum_vessel", "blanket", "divertor", "toroidal_coil",
-                             "poloidal_coil", "central_solenoid"}) {
-        const Node* node = Reactor().Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_TRUE(node->parent.empty()) << name;
-    }
+TEST(TokamakReactor, HasTheStillNodesItsFlagsStandOn) {
+    Testing::ExpectStillNodes(Reactor(), {"plasma", "vacuum_vessel", "blanket", "divertor",
+                                          "toroidal_coil", "poloidal_coil", "central_solenoid"});
 }
 
-TEST_F(TokamakReactor, IsClosedAndWithinItsBudgets) {
-    Testing::ExpectClosedAndOutward(Reactor(), "tokamak_reactor");
-    EXPECT_LE(Bake(Reactor()).TriangleCount(), FullSizeTriangles);
-    EXPECT_LE(Reactor().Without(Surroundings | Detail).TriangleCount(), TableTriangles);
+TEST(TokamakReactor, IsClosedAndWithinItsBudgets) {
+    Testing::ExpectClosedAndWithinBudgets(Reactor(), "tokamak_reactor", Testing::ForTable::AsBuilt);
 }
 
 TEST(TokamakMachine, OffsetsTheSectionOutwardByTheGivenDistance) {

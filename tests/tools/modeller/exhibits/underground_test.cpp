@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "../solid_checks.h"
-#include "modeller/model/registry.h"
-#include "modeller/process/copies.h"
+#include "../exhibit_checks.h"
 
 namespace Modeller {
 namespace {
@@ -40,59 +36,33 @@ const std::vector<Exhibit>& Exhibits() {
     return exhibits;
 }
 
-class Underground : public testing::TestWithParam<Exhibit> {
-protected:
-    static const Model& Built(const char* label) {
-        static std::map<std::string, Model> built;
-        auto found = built.find(label);
-        if (found == built.end()) found = built.emplace(label, *Build(label)).first;
-        return found->second;
-    }
-};
+void PrintTo(const Exhibit& exhibit, std::ostream* out) { *out << exhibit.label; }
+
+class Underground : public testing::TestWithParam<Exhibit> {};
 
 TEST_P(Underground, HasTheStillNodesItsFlagsStandOn) {
-    const Model& model = Built(GetParam().label);
-    for (const char* name : GetParam().flagged) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_FALSE(node->moving) << name;
-        EXPECT_TRUE(node->parent.empty()) << name;
-    }
+    Testing::ExpectStillNodes(Testing::Built(GetParam().label), GetParam().flagged);
 }
 
 TEST_P(Underground, TurnsEachPartAboutItsOwnAxis) {
-    const Model& model = Built(GetParam().label);
+    const Model& model = Testing::Built(GetParam().label);
     for (const auto& [name, axis] : GetParam().turning) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_TRUE(node->moving) << name;
         // Across the axis, what turns is centred on the pivot, or it would wobble as it turns.
-        Bounds part;
-        for (const Mesh& mesh : model.meshes)
-            if (mesh.node == name) part.Include(mesh.Extent());
-        ASSERT_FALSE(part.Empty()) << name;
-        const Vec3 off = (part.min + part.max) / 2.0f - node->pose.position;
-        const Vec3 across = off - axis * glm::dot(off, axis);
-        EXPECT_LT(glm::length(across), 0.03f * glm::length(part.Size())) << name;
+        if (const auto part = Testing::FindMoving(model, name)) {
+            EXPECT_LT(part->OffAxis(axis), 0.03f * glm::length(part->extent.Size())) << name;
+        }
     }
     for (const char* name : GetParam().sliding) {
-        const Node* node = model.Find(name);
-        ASSERT_TRUE(node) << name;
-        EXPECT_TRUE(node->moving) << name;
+        EXPECT_TRUE(Testing::FindMoving(model, name));
     }
 }
 
 TEST_P(Underground, IsClosedAndWithinItsBudget) {
-    const Model& model = Built(GetParam().label);
-    Testing::ExpectClosedAndOutward(model, GetParam().label);
-    EXPECT_LE(Bake(model).TriangleCount(), FullSizeTriangles);
-    EXPECT_LE(MakeTableCopy(model).TriangleCount(), TableTriangles);
+    Testing::ExpectClosedAndWithinBudgets(Testing::Built(GetParam().label), GetParam().label,
+                                          Testing::ForTable::Reduced);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exhibits, Underground, testing::ValuesIn(Exhibits()),
-                         [](const testing::TestParamInfo<Exhibit>& exhibit) {
-                             return std::string(exhibit.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(Exhibits, Underground, testing::ValuesIn(Exhibits()), Testing::ByLabel{});
 
 }  // namespace
 }  // namespace Modeller
