@@ -95,16 +95,18 @@ Routine SceneLoader::Load(std::string sceneName) {
     co_await Seconds(DarkWait);
 
     runningLoad = {};
+    // Whoever asked to keep the view covered meant to clear it from the new scene; after a failure
+    // there is none, and the view would stay dark for good.
+    bool clearView = !skipFadeOut;
     if (load.Succeeded()) {
         EventManager::Invoke(AppEvents::SceneLoaded, sceneName);
     } else {
         ResumeScene();
+        clearView = true;
     }
     // A handler of the new scene may have asked for the next one already: its fade covers the
     // view for its own load, and clearing the view now would show that load happen.
-    if (FadePanel* fade = FadePanel::Instance(); fade && !skipFadeOut && !Loading()) {
-        fade->FadeOut();
-    }
+    if (FadePanel* fade = FadePanel::Instance(); fade && clearView && !Loading()) fade->FadeOut();
 }
 
 }  // namespace Game

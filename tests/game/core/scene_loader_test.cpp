@@ -110,15 +110,18 @@ TEST_F(Loading, ARequestMadeAsASceneIsAnnouncedLoadsBehindACoveredView) {
 
 TEST_F(Loading, AfterAFailedLoadTheVisitorGoesOnInTheSceneThatRemains) {
     Player::Instance()->RigReference().SetPosition({1, 0, 5});
-    Loader().LoadScene("broken:skipFadeIn");
+    // The view is cleared all the same, since the scene that was to clear it never came.
+    Loader().LoadScene("broken:skipFadeIn;skipFadeOut");
     FinishLoad();
-    EXPECT_THAT(TakeEvents(), ElementsAre("WillLoadScene=broken:skipFadeIn", "PlayerReleasedEvent",
-                                          "PlayerCreatedEvent"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("WillLoadScene=broken:skipFadeIn;skipFadeOut",
+                                          "PlayerReleasedEvent", "PlayerCreatedEvent"));
     EXPECT_THAT(log.problems, ElementsAre("Catalogue: broken: the scene's file is damaged",
                                           "Scene [broken] loading failed"));
     EXPECT_EQ(Engine::LoadedScenes().Active().Name(), "gallery_room");
     EXPECT_THAT(Player::Instance()->RigReference().Position(), Near({1, 0, 5}));
     EXPECT_TRUE(CameraOn());
+    for (int frame = 0; frame < 36; ++frame) Step();
+    EXPECT_EQ(FadePanel::Instance()->canvasGroup->alpha, 0);
 
     Loader().LoadScene("plant:skipFadeIn");
     FinishLoad();
