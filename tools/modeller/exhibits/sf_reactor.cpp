@@ -7,6 +7,7 @@
 #include "modeller/kit/pipe.h"
 #include "modeller/kit/regions.h"
 #include "modeller/machines/intermediate_heat_exchanger.h"
+#include "modeller/machines/railing.h"
 #include "modeller/machines/sodium_pump.h"
 #include "modeller/machines/square_hall.h"
 #include "modeller/model/palette.h"
@@ -304,21 +305,6 @@ Model ArcRailing(float radius, float fromYaw, float toYaw) {
     return railing;
 }
 
-/// A straight railing along a cut edge of the floor, between two points on it.
-Model EdgeRailing(Vec3 from, Vec3 to) {
-    constexpr float Height = 1.05f, PostSpacing = 1.2f;
-    const int posts = std::max(2, static_cast<int>(glm::length(to - from) / PostSpacing) + 1);
-    Model railing =
-        Pipe({from + Vec3{0, Height, 0}, to + Vec3{0, Height, 0}}, 0.025f, SafetyYellow, 8);
-    railing +=
-        Pipe({from + Vec3{0, Height / 2, 0}, to + Vec3{0, Height / 2, 0}}, 0.02f, SafetyYellow, 8);
-    for (int i = 0; i < posts; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(posts - 1);
-        railing += Rod(0.025f, Height, SafetyYellow, 6).At(from + (to - from) * t);
-    }
-    return railing;
-}
-
 /// The hall round the pit: its basement floor, walls, lamps and roof. A door gives the scale.
 Model Hall() {
     constexpr float Half = 16, Height = 22, Wall = 0.4f, FrontFloor = -4;
@@ -361,8 +347,8 @@ ORVANTA_MODEL(sf_reactor) {
     reactor += pit.As(Walkable);
     // Railings are too thin for the table.
     Model railings = ArcRailing(PitRadius - 0.15f, -180, 90);
-    railings += EdgeRailing({-0.15f, RoofTop, -PitCavity}, {-0.15f, RoofTop, -PitRadius + 0.15f});
-    railings += EdgeRailing({PitCavity, RoofTop, 0.15f}, {PitRadius - 0.15f, RoofTop, 0.15f});
+    railings += Railing({{-0.15f, RoofTop, -PitCavity}, {-0.15f, RoofTop, -PitRadius + 0.15f}});
+    railings += Railing({{PitCavity, RoofTop, 0.15f}, {PitRadius - 0.15f, RoofTop, 0.15f}});
     reactor += railings.As(Detail);
     reactor += Hall();
     return reactor;

@@ -2,8 +2,8 @@
 
 #include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
-#include "modeller/kit/pipe.h"
 #include "modeller/kit/regions.h"
+#include "modeller/machines/railing.h"
 #include "modeller/machines/square_hall.h"
 #include "modeller/machines/tokamak.h"
 #include "modeller/model/palette.h"
@@ -20,36 +20,11 @@ constexpr float BaseWalkFrom = 12.2f;
 constexpr float HallHalf = 28, HallHeight = 26, Wall = 0.4f;
 constexpr float FrontFloor = -15;  ///< Visitors walk the hall's floor in front of this.
 constexpr float BalconyTop = 10, BalconyDepth = 3, BalconyHalfWidth = 6;
-constexpr float RailHeight = 1.05f;
 /// The stairs from the hall's floor up onto the base, at the front left.
 constexpr float StairsX = -6;
 
 Vec3 AtYaw(float radius, float yaw, float height) {
     return {radius * std::sin(Radians(yaw)), height, radius * std::cos(Radians(yaw))};
-}
-
-Model Rod(float radius, float height, Material material) {
-    constexpr int Sides = 6;
-    return Lathe({{0, 0}, {radius, 0}, {radius, height}, {0, height}}, material, Sides);
-}
-
-/// Posts and two rails along a path of the floor at `height`.
-Model Railing(const std::vector<Vec3>& path) {
-    constexpr float PostSpacing = 1.6f;
-    Model railing;
-    std::vector<Vec3> top, middle;
-    float along = PostSpacing;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        top.push_back(path[i] + Vec3{0, RailHeight, 0});
-        middle.push_back(path[i] + Vec3{0, RailHeight / 2, 0});
-        if (i > 0) along += glm::length(path[i] - path[i - 1]);
-        if (along >= PostSpacing || i + 1 == path.size()) {
-            railing += Rod(0.025f, RailHeight, SafetyYellow).At(path[i]);
-            along = 0;
-        }
-    }
-    railing += Pipe(top, 0.025f, SafetyYellow, 8) + Pipe(middle, 0.02f, SafetyYellow, 8);
-    return railing.As(Detail);
 }
 
 /// The cryostat's base: the machine stands on its middle, visitors on its rim. Steps lead up.
