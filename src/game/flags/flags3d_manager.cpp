@@ -104,12 +104,14 @@ void Flags3DManager::Start() {
     }
 }
 
-void Flags3DManager::OnDestroy() {
+void Flags3DManager::RemoveFromInstances() {
     CancelCall(&Flags3DManager::AddToInstances);
     // Those whose managers ended without a destroy hook go too.
     std::erase_if(instances, [this](const Ref<Flags3DManager>& manager) {
         return !manager || manager == this;
     });
 }
+
+void Flags3DManager::OnDestroy() { RemoveFromInstances(); }
 
 }  // namespace Game

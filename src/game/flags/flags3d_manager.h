@@ -36,6 +36,9 @@ public:
     /// Null, with a log line, when the template makes no flag.
     Flag3D* InitFlag(Flag3DConfig& config);
     void AddToInstances();
+    /// Leaves `Instances` and gives up a join still to come, so that the distance switcher shows
+    /// these flags no more: for flags that are going away with their model.
+    void RemoveFromInstances();
 
 private:
     /// The closest manager joins late, so that the switcher first settles on the others.

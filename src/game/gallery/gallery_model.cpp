@@ -29,7 +29,10 @@ void GalleryModel::AnimateIn() {
 
 void GalleryModel::AnimateOut() {
     scaleEasing.Start(1, SmallScale, AnimateOutDuration, Glidework::EasingType::OutCubic);
-    if (flags3DManager) flags3DManager->HideFlags(true);
+    if (!flags3DManager) return;
+    // The model is on its way out, so the room's distance switcher must not show its flags again.
+    flags3DManager->RemoveFromInstances();
+    flags3DManager->HideFlags(true);
 }
 
 void GalleryModel::Awake() {

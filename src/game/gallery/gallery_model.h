@@ -26,7 +26,7 @@ public:
 
     /// Grows from the small scale to full after a pause, which lets the old model go first.
     void AnimateIn();
-    /// Shrinks at once, hiding the flags as it does.
+    /// Shrinks at once, hiding its flags for good as it does, also from the distance switcher.
     void AnimateOut();
 
     Flags3DManager* FlagsManager() const { return flags3DManager.Get(); }

@@ -174,5 +174,20 @@ TEST_F(FlagsOnAModel, AModelFlagShowsOnceTheModelHasGrownAndSwitchesItsTable) {
     EXPECT_EQ(Shown(1), "dam");
 }
 
+TEST_F(FlagsOnAModel, TheFlagsOfAModelOnItsWayOutStayHiddenInARoomWithADistanceSwitcher) {
+    StartGallery();
+    Engine::CreateObject("Switcher").AddComponent<FLags3DManagersDistanceSwitcher>();
+    Menu(1).SelectButton("labelled", true);
+    Wait(2);
+    const Flag3D& flag = *Table(1).LoadedGalleryModel()->FlagsManager()->Flags()->front();
+    ASSERT_TRUE(flag.Visible()) << "the switcher shows the nearest model's flags";
+
+    Menu(1).SelectButton("dam", true);
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        ASSERT_FALSE(flag.Visible()) << "frame " << frame << " of the scale-out";
+    }
+}
+
 }  // namespace
 }  // namespace Testing
