@@ -7,6 +7,7 @@
 #include "game/devel/grabbable_cube.h"
 #include "game/devel/hand_interaction_test.h"
 #include "game/devel/lab_cube.h"
+#include "game/devel/lab_cube_spawner.h"
 #include "game/devel/pointer_test.h"
 #include "scenes/lab/lab_panel.h"
 #include "scenes/lab/lab_stations.h"

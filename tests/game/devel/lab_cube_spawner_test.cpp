@@ -1,3 +1,5 @@
+#include "game/devel/lab_cube_spawner.h"
+
 #include "game/devel/lab_cube.h"
 #include "support/world_test.h"
 
