@@ -8,8 +8,7 @@
 #include "modeller/kit/pipe.h"
 #include "modeller/kit/terrain.h"
 #include "modeller/machines/cooling_tower.h"
-#include "modeller/machines/power_transformer.h"
-#include "modeller/machines/switchyard.h"
+#include "modeller/machines/grid_connection.h"
 #include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
 
@@ -102,63 +101,6 @@ Model TurbineHall() {
     hall += Door().At(HallStart + 12, 0, -d - 10.08f);
     hall.Anchor("turbine_hall", {HallStart + 40, 28, -d - 0.1f});
     return hall;
-}
-
-/// Three single-phase step-up units in front of the generator's end, between fire walls, each
-/// fed from the generator by its own bus duct.
-Model Transformers() {
-    PowerTransformerShape shape;
-    Model yard;
-    constexpr float Pitch = 10;
-    const float first = HallStart + HallLength - 22;
-    for (int unit = 0; unit < 3; ++unit) {
-        const float x = first + Pitch * static_cast<float>(unit);
-        yard += PowerTransformer(shape).At(x, 0, TransformerZ);
-        yard += Box({0.6f, 8, 7}, Concrete).At(x + Pitch / 2, 0, TransformerZ);
-        // The bus duct runs from the hall's front bay into the tank's low-voltage side.
-        const float hallFront = -HallHalfDepth - 10, tankBack = TransformerZ + shape.tank.z / 2;
-        yard += Box({1.2f, 0.8f, hallFront - tankBack + 1.2f}, GreyPaint)
-                    .At(x, 3.8f, (hallFront + tankBack) / 2 + 0.6f);
-    }
-    yard += Box({0.6f, 8, 7}, Concrete).At(first - Pitch / 2, 0, TransformerZ);
-    return yard;
-}
-
-/// The lines from the transformers' bushings to the switchyard's busbars, and the line that
-/// leaves the yard for the grid.
-Model Lines(const Model& transformers, const Model& switchyard) {
-    Model lines;
-    std::vector<Vec3> tops;
-    for (const Node& node : transformers.nodes)
-        if (node.name.starts_with("bushing_top")) tops.push_back(node.pose.position);
-    SwitchyardShape yard;
-    const float busbarStart = SwitchyardAt.x - yard.bayWidth * static_cast<float>(yard.bays) / 2;
-    for (std::size_t phase = 0; phase < tops.size(); ++phase) {
-        const Vec3 end{busbarStart, yard.busbarHeight + 0.2f,
-                       SwitchyardAt.z - 3.2f + 1.2f * static_cast<float>(phase)};
-        // Each line climbs to its own height first, so that it clears the next units' bushings.
-        const Vec3 over = tops[phase] + Vec3{0, 3 + 2 * static_cast<float>(phase), 0};
-        lines += Pipe({tops[phase], over, over + Vec3{6, 0, 0}, end}, 0.06f, Steel, 6);
-    }
-    if (const Node* leaving = switchyard.Find("line_end")) {
-        // A tower of the outgoing line, and its three conductors.
-        constexpr float TowerHeight = 42;
-        const Vec3 tower = leaving->pose.position * Vec3{1, 0, 1} + Vec3{0, 0, 70};
-        LatticeShape shape;
-        shape.height = TowerHeight;
-        shape.bottomWidth = 8;
-        shape.topWidth = 2;
-        shape.bays = 8;
-        shape.member = 0.3f;
-        lines += Lattice(shape, Steel).At(tower);
-        for (const float y : {TowerHeight - 12, TowerHeight - 4})
-            lines += Box({16, 1.2f, 1.2f}, Steel).At(tower + Vec3{0, y, 0});
-        for (const float x : {-6.0f, 0.0f, 6.0f}) {
-            const Vec3 from = leaving->pose.position + Vec3{x * 0.7f, -1.2f, 0};
-            lines += Pipe({from, tower + Vec3{x, TowerHeight - 12 - 1.5f, 0}}, 0.05f, Steel, 6);
-        }
-    }
-    return lines.As(Detail | NoCollision);
 }
 
 /// The circulating water's pump house by the towers' basins, and its pipes to the condensers.
@@ -274,11 +216,10 @@ ORVANTA_MODEL(pwr_npp) {
     Model towers = CoolingTower({}).At(LeftTower);
     towers += CoolingTower({}).At(RightTower);
     site += towers;
-    const Model transformers = Transformers();
-    const Model switchyard = Switchyard({}).At(SwitchyardAt);
-    site += Lines(transformers, switchyard);
-    site += transformers;
-    site += switchyard;
+    site += GridConnection({.firstTransformer = HallStart + HallLength - 22,
+                            .hallFront = -HallHalfDepth - 10,
+                            .transformerZ = TransformerZ,
+                            .switchyard = SwitchyardAt});
     site += Offices();
     site += Ground();
     return site;
