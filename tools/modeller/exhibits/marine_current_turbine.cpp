@@ -53,17 +53,9 @@ Material SeaBedAt(Vec3 p) {
 }
 
 Model Rotor() {
-    RotorShape rotor;
-    rotor.bladeLength = 8.9f;
-    rotor.rootRadius = 0.38f;
-    rotor.rootChord = 1.9f;
-    rotor.tipChord = 0.6f;
-    rotor.rootPitch = 16;
-    rotor.hubRadius = 0.95f;
-    rotor.spinnerRadius = 1.3f;
-    rotor.spinnerLength = 2.6f;
-    rotor.bladeColour = WhitePaint;
-    return HorizontalAxisRotor(rotor).At(0, HubHeight, HubZ).Moving("rotor", {0, HubHeight, HubZ});
+    return HorizontalAxisRotor(TidalStreamRotor())
+        .At(0, HubHeight, HubZ)
+        .Moving("rotor", {0, HubHeight, HubZ});
 }
 
 DriveTrainShape Train() {

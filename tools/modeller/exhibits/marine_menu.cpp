@@ -147,18 +147,8 @@ Model Pier() {
 /// A tidal-stream turbine on its tripod down in the channel, with a marker buoy above it.
 Model CurrentTurbine() {
     const float bed = GroundHeight({TurbineAt.x, TurbineAt.z});
-    RotorShape shape;
-    shape.bladeLength = 8.9f;
-    shape.rootRadius = 0.38f;
-    shape.rootChord = 1.9f;
-    shape.tipChord = 0.6f;
-    shape.rootPitch = 16;
-    shape.hubRadius = 0.95f;
-    shape.spinnerRadius = 1.3f;
-    shape.spinnerLength = 2.6f;
-    shape.bladeColour = WhitePaint;
     const Vec3 hub = TurbineAt + Vec3{0, TurbineHub, 0};
-    Model turbine = HorizontalAxisRotor(shape).At(hub).Moving("rotor", hub);
+    Model turbine = HorizontalAxisRotor(TidalStreamRotor()).At(hub).Moving("rotor", hub);
     turbine +=
         Lathe({{0, 0}, {1.4f, 0.4f}, {1.6f, 2}, {1.6f, 7}, {1.0f, 9}, {0, 9.5f}}, SafetyYellow, 24)
             .AlongZ()

@@ -88,4 +88,16 @@ Model HorizontalAxisRotor(const RotorShape& shape) {
     return rotor;
 }
 
+RotorShape TidalStreamRotor() {
+    return {.bladeLength = 8.9f,
+            .rootRadius = 0.38f,
+            .rootChord = 1.9f,
+            .tipChord = 0.6f,
+            .rootPitch = 16,
+            .hubRadius = 0.95f,
+            .spinnerRadius = 1.3f,
+            .spinnerLength = 2.6f,
+            .bladeColour = WhitePaint};
+}
+
 }  // namespace Modeller

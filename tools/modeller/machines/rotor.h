@@ -23,4 +23,7 @@ struct RotorShape {
 /// The spinner is cut open above and to the right so that the hub and a pitch drive show.
 Model HorizontalAxisRotor(const RotorShape& shape);
 
+/// The 20 m rotor of a tidal-stream turbine, its blades white.
+RotorShape TidalStreamRotor();
+
 }  // namespace Modeller
