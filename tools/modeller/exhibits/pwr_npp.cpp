@@ -8,6 +8,7 @@
 #include "modeller/kit/pipe.h"
 #include "modeller/kit/terrain.h"
 #include "modeller/machines/cooling_tower.h"
+#include "modeller/machines/gable_hall.h"
 #include "modeller/machines/grid_connection.h"
 #include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
@@ -33,18 +34,6 @@ constexpr float TransformerZ = -46;
 constexpr Material Cladding = Paint(0xd9dcd6);
 constexpr Material HallRoof = Paint(0x5d6b78);
 constexpr Material PipePaint = BluePaint;
-
-/// A row of windows as one dark band a little proud of the wall, along x.
-Model WindowBand(float length, float height) {
-    return Box({length, height, 0.12f}, WindowPane, 0.02f);
-}
-
-/// A person-sized door with its frame, in a wall that faces -z.
-Model Door() {
-    Model door = Box({1.3f, 2.4f, 0.16f}, GreyPaint, 0.02f);
-    door += Box({1.0f, 2.1f, 0.22f}, DarkPaint, 0.02f);
-    return door;
-}
 
 Model Containment() {
     const float r = ContainmentRadius;
@@ -75,32 +64,15 @@ Model AuxiliaryBuildings() {
     return buildings;
 }
 
+/// The turbine hall, its flag on the front wall above the lower bay.
 Model TurbineHall() {
-    const float d = HallHalfDepth;
-    const std::vector<Vec2> outline{
-        {-d, 0}, {d, 0}, {d, HallEaves}, {0, HallRidge}, {-d, HallEaves}};
-    Model hall = Extrude(outline, HallLength, Cladding).TurnY(90).At(HallStart, 0, 0);
-    // A lower bay along the front for the feed pumps and switchgear.
-    hall +=
-        Box({HallLength, 16, 10}, Cladding.Shade(0.95f)).At(HallStart + HallLength / 2, 0, -d - 5);
-    hall +=
-        Box({HallLength + 0.4f, 0.4f, 10.4f}, HallRoof).At(HallStart + HallLength / 2, 16, -d - 5);
-    // The roof's dark sheeting, just above the cladding on both slopes.
-    const float slope = std::hypot(d, HallRidge - HallEaves);
-    const float tilt = std::atan2(HallRidge - HallEaves, d) * 180 / Pi;
-    for (const float side : {-1.0f, 1.0f}) {
-        hall +=
-            Box({HallLength + 1, 0.4f, slope + 0.6f}, HallRoof)
-                .TurnX(side * tilt)
-                .At(HallStart + HallLength / 2, (HallEaves + HallRidge) / 2 - 0.05f, side * d / 2);
-    }
-    hall += WindowBand(HallLength - 8, 4).At(HallStart + HallLength / 2, 24, -d - 0.06f);
-    hall += WindowBand(HallLength - 8, 3).At(HallStart + HallLength / 2, 8, -d - 10.06f);
-    // The big door the turbine parts come in by, and a door for people beside it.
-    hall += Box({0.3f, 10, 8}, GreyPaint.Shade(0.9f)).At(HallStart + HallLength + 0.15f, 0, 0);
-    hall += Door().At(HallStart + 12, 0, -d - 10.08f);
-    hall.Anchor("turbine_hall", {HallStart + 40, 28, -d - 0.1f});
-    return hall;
+    return GableHall({.start = HallStart,
+                      .length = HallLength,
+                      .halfDepth = HallHalfDepth,
+                      .eaves = HallEaves,
+                      .ridge = HallRidge,
+                      .cladding = Cladding})
+        .Prefixed("turbine_");
 }
 
 /// The circulating water's pump house by the towers' basins, and its pipes to the condensers.

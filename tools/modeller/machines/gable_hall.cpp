@@ -11,18 +11,17 @@ namespace {
 
 constexpr Material RoofSheeting = Paint(0x5d6b78);
 
+}  // namespace
+
 Model WindowBand(float length, float height) {
     return Box({length, height, 0.12f}, WindowPane, 0.02f);
 }
 
-/// A door with its frame, in a wall that faces -z.
 Model Door() {
     Model door = Box({1.3f, 2.4f, 0.16f}, GreyPaint, 0.02f);
     door += Box({1.0f, 2.1f, 0.22f}, DarkPaint, 0.02f);
     return door;
 }
-
-}  // namespace
 
 Model GableHall(const GableHallShape& s) {
     const float d = s.halfDepth, middle = s.start + s.length / 2;

@@ -22,4 +22,10 @@ struct GableHallShape {
 /// above the bay, "hall_end" on the far end's wall, above the big door.
 Model GableHall(const GableHallShape& shape);
 
+/// A row of windows as one dark band a little proud of the wall, along x, for the site's other
+/// buildings to match the hall.
+Model WindowBand(float length, float height);
+/// A person-sized door with its frame, in a wall that faces -z.
+Model Door();
+
 }  // namespace Modeller
