@@ -1,8 +1,5 @@
-#include "modeller/kit/extrusion.h"
-#include "modeller/kit/lathe.h"
 #include "modeller/machines/kaplan_turbine.h"
 #include "modeller/machines/pit_hall.h"
-#include "modeller/model/palette.h"
 #include "modeller/model/registry.h"
 
 namespace Modeller {
@@ -14,35 +11,16 @@ namespace {
 constexpr float VaneLevel = 2.1f;  ///< Of the distributor's middle above the floor.
 const KaplanTurbineShape Turbine{};
 
-/// Concrete blocks under the inlet and the spiral, each reaching up into the pipe it carries.
-Model Pedestals() {
-    Model blocks;
-    const SpiralCaseShape& s = Turbine.spiral;
-    for (const Vec3 at :
-         {Vec3{s.inletCentre, 0, 1.2f}, Vec3{s.inletCentre, 0, s.inletLength - 0.6f},
-          Vec3{-3.7f, 0, 0.5f}, Vec3{-0.4f, 0, 3.55f}})
-        blocks += Box({0.8f, VaneLevel, 0.8f}, Concrete).At(at);
-    return blocks.As(Surroundings);
-}
-
-/// The water comes to the inlet through a pipe from the wall behind, where the penstock ends.
-Model InletPipe(float back) {
-    const SpiralCaseShape& s = Turbine.spiral;
-    const Vec3 inlet = SpiralInlet(s) + Vec3{0, VaneLevel, 0};
-    Model pipe = Cylinder(s.inletRadius, back - inlet.z + 0.4f, GreyPaint)
-                     .AlongZ()
-                     .At(inlet + Vec3{0, 0, 0.02f});
-    pipe +=
-        Cylinder(s.inletRadius + 0.15f, 0.12f, DarkSteel).AlongZ().At(inlet + Vec3{0, 0, 0.04f});
-    return pipe;
-}
-
 }  // namespace
 
 ORVANTA_MODEL(hydro_kaplan) {
     Model exhibit = KaplanTurbine(Turbine).At(0, VaneLevel, 0);
     constexpr float Back = 11;
-    exhibit += Pedestals() + InletPipe(Back);
+    exhibit +=
+        SpiralCaseSupports(Turbine.spiral, {.level = VaneLevel,
+                                            .back = Back,
+                                            .block = 0.8f,
+                                            .underSpiral = {{-3.7f, 0, 0.5f}, {-0.4f, 0, 3.55f}}});
     const float pitDepth = -(DraftTubeBottom(Turbine.draftTube) + VaneLevel);
     exhibit += PitHall({.min = {-14, -19},
                         .max = {14, Back},

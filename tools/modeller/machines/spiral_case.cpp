@@ -4,6 +4,7 @@
 
 #include "modeller/kit/arrays.h"
 #include "modeller/kit/blade.h"
+#include "modeller/kit/extrusion.h"
 #include "modeller/kit/lathe.h"
 #include "modeller/kit/pipe.h"
 #include "modeller/model/palette.h"
@@ -81,6 +82,21 @@ WetParts SpiralCase(const SpiralCaseShape& s) {
     constexpr float Flagged = 125;  ///< Degrees round: in front, on the side that stays whole.
     spiral.dry.Anchor("spiral_case", OnSpiral(s, Flagged) + Vec3{0, RadiusAt(s, Flagged), 0});
     return spiral;
+}
+
+Model SpiralCaseSupports(const SpiralCaseShape& s, const SpiralCaseMount& mount) {
+    Model blocks;
+    for (const Vec3 at :
+         {Vec3{s.inletCentre, 0, 1.2f}, Vec3{s.inletCentre, 0, s.inletLength - 0.6f},
+          mount.underSpiral[0], mount.underSpiral[1]})
+        blocks += Box({mount.block, mount.level, mount.block}, Concrete).At(at);
+    const Vec3 inlet = SpiralInlet(s) + Vec3{0, mount.level, 0};
+    Model pipe = Cylinder(s.inletRadius, mount.back - inlet.z + 0.4f, GreyPaint)
+                     .AlongZ()
+                     .At(inlet + Vec3{0, 0, 0.02f});
+    pipe +=
+        Cylinder(s.inletRadius + 0.15f, 0.12f, DarkSteel).AlongZ().At(inlet + Vec3{0, 0, 0.04f});
+    return blocks.As(Surroundings) + pipe;
 }
 
 }  // namespace Modeller

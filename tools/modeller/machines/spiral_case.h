@@ -27,4 +27,18 @@ WetParts SpiralCase(const SpiralCaseShape& shape);
 /// The inlet's open end, where a valve or the penstock is joined.
 Vec3 SpiralInlet(const SpiralCaseShape& shape);
 
+/// How a spiral case stands in a hall whose floor is at y = 0; the defaults suit the default case.
+/// Metres.
+struct SpiralCaseMount {
+    float level = 1.6f;  ///< Of the case's middle plane above the floor.
+    float back = 10;     ///< The z of the wall behind, where the penstock ends.
+    float block = 0.7f;  ///< The pedestals' width.
+    /// Where the two pedestals under the spiral stand, the others standing under the inlet.
+    Vec3 underSpiral[2] = {{-3.05f, 0, 0.4f}, {-0.3f, 0, 2.95f}};
+};
+
+/// Concrete pedestals under the inlet and the spiral, each reaching up into the pipe it carries,
+/// as surroundings; and the pipe that brings the water to the inlet from the wall behind.
+Model SpiralCaseSupports(const SpiralCaseShape& shape, const SpiralCaseMount& mount);
+
 }  // namespace Modeller
