@@ -79,6 +79,22 @@ private:
     TemporaryFolder folder;
 };
 
+// A fingertip's press on a table's button chooses its model: its load ends within 1.5 s of the
+// pointing pose, where the laser that the pose lights could not have chosen it before 1.7 s.
+TEST(GalleryVisit, AFingerPressesATableButton) {
+    Visit visit;
+    visit.Play(
+        "until \"SceneLoaded gallery_room\"\n"
+        "input hands\n"
+        "until \"Scene [wind_turbine_small] loaded\" 10\n"
+        "head -7.2 1.6 1.4 270 30\n"
+        "wait 1\n"
+        "pose right Point\n"
+        "reach right \"TableMenuButton [pwr_reactor_small]\"\n"
+        "until \"Scene [pwr_reactor_small] loaded\" 1\n");
+    EXPECT_EQ(TableModels().at("pwr"), "pwr_reactor_small");
+}
+
 TEST(GalleryVisit, TheLimitedHeadsetFillsOnlyTwoTables) {
     const LimitedHeadsetContent content;
     Visit visit{{.contentFolder = content.Path()}};

@@ -14,6 +14,7 @@
 #include "game/gallery/table_menu_button_timer.h"
 #include "game/interaction/laser_pointer_interactable.h"
 #include "game/localization/localized_text.h"
+#include "game/widgets/vr_canvas_surface.h"
 #include "scenes/exhibits/exhibit_plan.h"
 
 namespace Scenes {
@@ -126,6 +127,8 @@ Game::TableMenu& AddFascia(Object& top, const GalleryTablePlan& plan,
     panel.SetColor(Panel);
     panel.raycastTarget = false;
     Object& surface = fascia.AddChild("Surface");
+    surface.AddComponent<Game::VRCanvasSurface>().canvasRt = RectOf(fascia);
+    Game::VRCanvasSurface::Cover(RectOf(fascia), surface);
     MakeCanvasPointable(fascia, surface);
     AddTitle(fascia, plan.titleKey);
 
