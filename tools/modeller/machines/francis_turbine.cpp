@@ -48,24 +48,12 @@ Model Runner(const FrancisTurbineShape& f) {
     return runner;
 }
 
-/// The guide bearing that holds the shaft true, on a pedestal on the head cover.
-Model GuideBearing(const FrancisTurbineShape& f) {
-    const float top = HeadCoverTop(f.vanes), radius = f.shaftRadius;
-    // A ring closes the cover's bore below its top; each part reaches into the next.
-    Model bearing =
-        Tube(f.vanes.bore + 0.05f, radius + 0.02f, 0.2f, GreyPaint).At(0, top - 0.25f, 0);
-    bearing += Tube(radius + 0.45f, radius + 0.02f, 0.75f, DarkPaint).At(0, top - 0.1f, 0);
-    bearing += Tube(radius + 0.55f, radius + 0.02f, 0.1f, GreyPaint).At(0, top + 0.6f, 0);
-    bearing.Anchor("shaft", {-(radius + 0.55f) * 0.75f, top + 0.7f, -(radius + 0.55f) * 0.75f});
-    return bearing;
-}
-
 }  // namespace
 
 Model FrancisTurbine(const FrancisTurbineShape& f) {
     WetParts still = SpiralCase(f.spiral);
     still += DraftTube(f.draftTube);
-    still.dry += GuideVanes(f.vanes) + GuideBearing(f);
+    still.dry += GuideVanes(f.vanes) + GuideBearing(f.vanes, f.shaftRadius);
     const float half = f.vanes.height / 2;
     still.dry.Anchor("runner_anchor", {f.runnerRadius * 0.9f, -half, 0.5f});
     Model turbine = Joined(still, f.cutAway, CutAxis);

@@ -56,4 +56,14 @@ Model GuideVanes(const GuideVaneShape& g) {
     return ring;
 }
 
+Model GuideBearing(const GuideVaneShape& shape, float shaftRadius) {
+    const float top = HeadCoverTop(shape), radius = shaftRadius;
+    // Each part reaches into the next.
+    Model bearing = Tube(shape.bore + 0.05f, radius + 0.02f, 0.2f, GreyPaint).At(0, top - 0.25f, 0);
+    bearing += Tube(radius + 0.45f, radius + 0.02f, 0.75f, DarkPaint).At(0, top - 0.1f, 0);
+    bearing += Tube(radius + 0.55f, radius + 0.02f, 0.1f, GreyPaint).At(0, top + 0.6f, 0);
+    bearing.Anchor("shaft", {-(radius + 0.55f) * 0.75f, top + 0.7f, -(radius + 0.55f) * 0.75f});
+    return bearing;
+}
+
 }  // namespace Modeller

@@ -25,4 +25,8 @@ Model GuideVanes(const GuideVaneShape& shape);
 /// The height of the head cover's top above the vanes' middle.
 float HeadCoverTop(const GuideVaneShape& shape);
 
+/// The guide bearing that holds a shaft of `shaftRadius` true, on a pedestal on the head cover;
+/// a ring closes the cover's bore below its top. The anchor "shaft" stands on its top.
+Model GuideBearing(const GuideVaneShape& shape, float shaftRadius);
+
 }  // namespace Modeller

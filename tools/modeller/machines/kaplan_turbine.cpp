@@ -78,22 +78,12 @@ Model RunnerChamber(const KaplanTurbineShape& k) {
     return chamber;
 }
 
-Model GuideBearing(const KaplanTurbineShape& k) {
-    const float top = HeadCoverTop(k.vanes), radius = k.shaftRadius;
-    Model bearing =
-        Tube(k.vanes.bore + 0.05f, radius + 0.02f, 0.2f, GreyPaint).At(0, top - 0.25f, 0);
-    bearing += Tube(radius + 0.45f, radius + 0.02f, 0.75f, DarkPaint).At(0, top - 0.1f, 0);
-    bearing += Tube(radius + 0.55f, radius + 0.02f, 0.1f, GreyPaint).At(0, top + 0.6f, 0);
-    bearing.Anchor("shaft", {-(radius + 0.55f) * 0.75f, top + 0.7f, -(radius + 0.55f) * 0.75f});
-    return bearing;
-}
-
 }  // namespace
 
 Model KaplanTurbine(const KaplanTurbineShape& k) {
     WetParts still = SpiralCase(k.spiral);
     still += DraftTube(k.draftTube);
-    still.dry += GuideVanes(k.vanes) + RunnerChamber(k) + GuideBearing(k);
+    still.dry += GuideVanes(k.vanes) + RunnerChamber(k) + GuideBearing(k.vanes, k.shaftRadius);
     Model turbine = Joined(still, k.cutAway, CutAxis);
     turbine += Runner(k).Moving("runner");
     return turbine;
