@@ -66,6 +66,21 @@ std::vector<std::pair<float, float>> Flows(const Section& c) {
     return {{c.start + endGap + inletGap, c.start + length - endGap}};
 }
 
+/// The blading of each of a cylinder's flows.
+std::vector<StageRows> Blading(const Section& c) {
+    const TurbineCylinderShape& shape = *c.shape;
+    std::vector<StageRows> flows;
+    for (const auto& [inlet, exhaust] : Flows(c)) {
+        flows.push_back({.inlet = inlet,
+                         .exhaust = exhaust,
+                         .stages = shape.stages,
+                         .drumRadius = shape.drumRadius,
+                         .firstBlade = shape.firstBlade,
+                         .lastBlade = shape.lastBlade});
+    }
+    return flows;
+}
+
 /// The casing's exhaust ends, where the steam leaves it, along x.
 std::vector<float> Exhausts(const Section& c) {
     std::vector<float> ends;
@@ -99,15 +114,7 @@ Model CylinderRotor(const Section& c, float axis) {
     const float drumLength = shape.length - 2 * (CasingWall + 0.08f);
     Model rotor =
         Cylinder(shape.drumRadius, drumLength, DarkSteel).TurnZ(-90).At(drumStart, axis, 0);
-    for (const auto& [inlet, exhaust] : Flows(c)) {
-        StageRows rows{.inlet = inlet,
-                       .exhaust = exhaust,
-                       .stages = shape.stages,
-                       .drumRadius = shape.drumRadius,
-                       .firstBlade = shape.firstBlade,
-                       .lastBlade = shape.lastBlade};
-        rotor += MovingBladeRows(rows).At(0, axis, 0);
-    }
+    for (const StageRows& rows : Blading(c)) rotor += MovingBladeRows(rows).At(0, axis, 0);
     return rotor;
 }
 
@@ -120,15 +127,8 @@ Model CylinderCasing(const Section& c, float axis) {
         casing += Box({shape.length - 0.2f, 0.36f, 0.3f}, CasingPaint.Shade(0.9f))
                       .At(Middle(c), axis - 0.18f, side * (shape.casingRadius + 0.05f));
     }
-    for (const auto& [inlet, exhaust] : Flows(c)) {
-        StageRows rows{.inlet = inlet,
-                       .exhaust = exhaust,
-                       .stages = shape.stages,
-                       .drumRadius = shape.drumRadius,
-                       .firstBlade = shape.firstBlade,
-                       .lastBlade = shape.lastBlade};
+    for (const StageRows& rows : Blading(c))
         casing += FixedVaneRows(rows, shape.casingRadius - CasingWall / 2).At(0, axis, 0);
-    }
     return casing;
 }
 
