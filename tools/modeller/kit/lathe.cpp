@@ -55,4 +55,21 @@ Model Tube(float outer, float inner, float height, Material material, float beve
                  material, segments);
 }
 
+Model HollowDrum(float radius, float height, float wall, float bore, float bevel, Material material,
+                 int segments) {
+    const float r = radius, h = height, t = wall, b = bevel;
+    return Lathe({{bore, 0},
+                  {r - b, 0},
+                  {r, b},
+                  {r, h - b},
+                  {r - b, h},
+                  {bore, h},
+                  {bore, h - t},
+                  {r - t, h - t},
+                  {r - t, t},
+                  {bore, t},
+                  {bore, 0}},
+                 material, segments);
+}
+
 }  // namespace Modeller

@@ -19,6 +19,11 @@ Model Cylinder(float radius, float height, Material material, float bevel = -1,
 Model Tube(float outer, float inner, float height, Material material, float bevel = -1,
            int segments = RoundSegments);
 
+/// A closed drum standing on the origin, `height` tall: a wall `wall` thick, its ends closed round
+/// a bore of radius `bore` for a shaft, and its outer edges bevelled by `bevel`.
+Model HollowDrum(float radius, float height, float wall, float bore, float bevel, Material material,
+                 int segments = RoundSegments);
+
 /// The bevel that a part of this size gets by default: enough to catch the light.
 float DefaultBevel(float smallestSize);
 

@@ -91,20 +91,9 @@ std::vector<float> Exhausts(const Section& c) {
 
 /// A hollow casing about the x axis from 0 to its length, with bores for the shaft at both ends.
 Model CasingShell(const TurbineCylinderShape& shape) {
-    const float r = shape.casingRadius, l = shape.length, t = CasingWall, b = 0.1f;
-    const Model shell = Lathe({{BoreRadius, 0},
-                               {r - b, 0},
-                               {r, b},
-                               {r, l - b},
-                               {r - b, l},
-                               {BoreRadius, l},
-                               {BoreRadius, l - t},
-                               {r - t, l - t},
-                               {r - t, t},
-                               {BoreRadius, t},
-                               {BoreRadius, 0}},
-                              CasingPaint, 64);
-    return shell.TurnZ(-90);
+    return HollowDrum(shape.casingRadius, shape.length, CasingWall, BoreRadius, 0.1f, CasingPaint,
+                      64)
+        .TurnZ(-90);
 }
 
 /// The rotor's part within one cylinder: the drum, and a disc of blades for each stage.

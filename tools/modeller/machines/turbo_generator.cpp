@@ -37,19 +37,7 @@ float SlipRingsStart(const TurboGeneratorShape& s) {
 
 /// A hollow drum about the x axis from 0 to `length`, closed at both ends round the shaft.
 Model Shell(float radius, float length, Material material) {
-    const float b = 0.08f, t = FrameWall, bore = ShaftRadius + BoreClearance;
-    return Lathe({{bore, 0},
-                  {radius - b, 0},
-                  {radius, b},
-                  {radius, length - b},
-                  {radius - b, length},
-                  {bore, length},
-                  {bore, length - t},
-                  {radius - t, length - t},
-                  {radius - t, t},
-                  {bore, t},
-                  {bore, 0}},
-                 material, 64)
+    return HollowDrum(radius, length, FrameWall, ShaftRadius + BoreClearance, 0.08f, material, 64)
         .TurnZ(-90);
 }
 

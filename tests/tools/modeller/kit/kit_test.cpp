@@ -33,6 +33,10 @@ TEST(Kit, EveryShapeIsClosedWithItsFacesOut) {
         {"a sharp tube", Tube(1, 0.5f, 1, Steel, 0),
          RoundArea(1, RoundSegments) - RoundArea(0.5f, RoundSegments)},
         {"a bevelled tube", Tube(1, 0.5f, 1, Steel), -1},
+        {"a hollow drum, round its bore", HollowDrum(1, 2, 0.1f, 0.2f, 0, Steel),
+         (RoundArea(1, RoundSegments) - RoundArea(0.2f, RoundSegments)) * 2 -
+             (RoundArea(0.9f, RoundSegments) - RoundArea(0.2f, RoundSegments)) * 1.8f},
+        {"a bevelled hollow drum", HollowDrum(1, 2, 0.1f, 0.2f, 0.05f, Steel), -1},
         {"a sharp box", Box({1, 2, 3}, Steel, 0), 6},
         {"a bevelled box", Box({1, 2, 3}, Steel), -1},
         {"an L, which is not convex", Extrude(ell, 0.5f, Steel, 0), 2},
