@@ -6,22 +6,15 @@ namespace Modeller {
 
 namespace {
 
-// A smaller generator than the water-cooled plants' ones, for the sodium-cooled plant's set,
-// with two coolers on its frame and a brushless exciter.
 constexpr float DeckHeight = 8;
 constexpr float BalconyHeight = 7;
 constexpr float HallEnds = 5;
 
 TurboGeneratorShape Shape() {
-    return {.frameRadius = 1.9f,
-            .frameLength = 8.0f,
-            .coreRadius = 1.4f,
-            .coreLength = 5.0f,
-            .boreRadius = 0.58f,
-            .rotorRadius = 0.49f,
-            .coolers = 2,
-            .deckHeight = DeckHeight,
-            .openBearings = true};
+    TurboGeneratorShape shape = SodiumPlantGenerator();
+    shape.deckHeight = DeckHeight;
+    shape.openBearings = true;
+    return shape;
 }
 
 }  // namespace

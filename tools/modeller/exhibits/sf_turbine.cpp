@@ -51,17 +51,11 @@ ORVANTA_MODEL(sf_turbine) {
     const float turbineLength = SteamTurbineLength(turbine);
     const Vec2 edges = SteamTurbineDeckEdges(turbine);
     // The generator as its own exhibit shows it, closed.
-    const TurboGeneratorShape generator{.frameRadius = 1.9f,
-                                        .frameLength = 8.0f,
-                                        .coreRadius = 1.4f,
-                                        .coreLength = 5.0f,
-                                        .boreRadius = 0.58f,
-                                        .rotorRadius = 0.49f,
-                                        .coolers = 2,
-                                        .deckHeight = DeckHeight,
-                                        .deckFront = edges.x,
-                                        .deckBack = edges.y,
-                                        .cutAway = false};
+    TurboGeneratorShape generator = SodiumPlantGenerator();
+    generator.deckHeight = DeckHeight;
+    generator.deckFront = edges.x;
+    generator.deckBack = edges.y;
+    generator.cutAway = false;
     const float length = turbineLength + TurboGeneratorLength(generator);
     const float start = -length / 2, back = edges.y + HallBehind;
     Model set = SteamTurbine(turbine);

@@ -338,4 +338,14 @@ Model TurboGenerator(const TurboGeneratorShape& s) {
     return generator;
 }
 
+TurboGeneratorShape SodiumPlantGenerator() {
+    return {.frameRadius = 1.9f,
+            .frameLength = 8.0f,
+            .coreRadius = 1.4f,
+            .coreLength = 5.0f,
+            .boreRadius = 0.58f,
+            .rotorRadius = 0.49f,
+            .coolers = 2};
+}
+
 }  // namespace Modeller

@@ -41,4 +41,8 @@ Model TurboGenerator(const TurboGeneratorShape& shape);
 /// From the coupling to the far end of the exciter or slip rings.
 float TurboGeneratorLength(const TurboGeneratorShape& shape);
 
+/// The sodium-cooled plant's generator, smaller than the water-cooled plants' ones, with two
+/// coolers on its frame and a brushless exciter; standing on no deck, opened at the front.
+TurboGeneratorShape SodiumPlantGenerator();
+
 }  // namespace Modeller
