@@ -17,8 +17,8 @@ using Server = Game::Networking::SimpleHttpServer;
 constexpr int Clients = 64;
 constexpr int WarmUpFrames = 2 * 72;
 constexpr int CountedFrames = 5 * 72;
-/// For the clients to finish the pings in hand once asked to stop.
-constexpr double StoppingTime = 10;
+/// For the clients to finish the pings in hand once asked to stop, the slowest taking its patience.
+constexpr double StoppingTime = PingClients::PatienceSeconds + 5;
 
 struct HttpLoad {
     double pingsPerSecond = 0;
@@ -54,7 +54,9 @@ HttpLoad MeasureHttpLoad() {
     clients.Stop();
     run.StepUntil([&] { return clients.Stopped(); }, StoppingTime, "the clients did not stop");
     if (clients.Failed() > 0) {
-        throw std::runtime_error(fmt::format("{} pings failed", clients.Failed()));
+        throw std::runtime_error(fmt::format("{} pings failed, {} of them waiting over {} s",
+                                             clients.Failed(), clients.TimedOut(),
+                                             PingClients::PatienceSeconds));
     }
     server.StopServer();
     return load;

@@ -12,6 +12,9 @@ namespace Bench {
 /// must go on answering until they have; the destructor waits for them.
 class PingClients {
 public:
+    /// How long a client waits for the server to take its connection, its request or to answer.
+    static constexpr int PatienceSeconds = 15;
+
     PingClients(int port, int count);
     PingClients(const PingClients&) = delete;
     PingClients& operator=(const PingClients&) = delete;
@@ -23,8 +26,10 @@ public:
 
     /// Pings answered with 200 so far.
     std::uint64_t Answered() const { return answered; }
-    /// Connections refused, cut short or answered otherwise.
+    /// Connections refused, cut short, answered otherwise or not in time.
     std::uint64_t Failed() const { return failed; }
+    /// Those of the failed that waited longer than the patience.
+    std::uint64_t TimedOut() const { return timedOut; }
 
 private:
     void Run(int port);
@@ -33,6 +38,7 @@ private:
     std::atomic<int> running{0};
     std::atomic<std::uint64_t> answered{0};
     std::atomic<std::uint64_t> failed{0};
+    std::atomic<std::uint64_t> timedOut{0};
     std::vector<std::jthread> threads;
 };
 
