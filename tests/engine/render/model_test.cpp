@@ -82,6 +82,43 @@ TEST_F(Models, ShadeFlatTheTrianglesOfCornersFarApart) {
     }
 }
 
+TEST_F(Models, KeepEachPrimitivesVerticesInTheirOwnPartOfOneMesh) {
+    // Flat with colours, smooth with a picture (its normals read from the corners), flat with
+    // neither: the first and the last take a vertex a corner.
+    Testing::GltfSample sample;
+    sample.json["meshes"][0]["primitives"] = {
+        {{"attributes", {{"POSITION", 0}, {"COLOR_0", 1}}}, {"indices", 3}},
+        {{"attributes", {{"POSITION", 0}, {"NORMAL", 0}, {"TEXCOORD_0", 2}}}, {"indices", 3}},
+        {{"attributes", {{"POSITION", 0}}}, {"indices", 3}}};
+    const std::shared_ptr<Model> model = Model::Decode(sample.Write(content.Path() / "parts"));
+    const auto right = std::ranges::find(model->nodes, "Right", &Model::Node::name);
+    ASSERT_NE(right, model->nodes.end());
+    const MeshData& data = right->mesh->Data();
+
+    constexpr std::size_t Vertices = 6 + 4 + 6;
+    for (const std::size_t length :
+         {data.positions.size(), data.normals.size(), data.colors.size(), data.uvs.size()})
+        EXPECT_EQ(length, Vertices);
+    ASSERT_EQ(data.parts.size(), 3u);
+    const Vec3 square[]{{-0.3f, -0.3f, 0}, {0.3f, -0.3f, 0}, {0.3f, 0.3f, 0}, {-0.3f, 0.3f, 0}};
+    // Turned upright: the picture's rows run from the bottom.
+    const Vec2 uvs[]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // The sample's triangles (0 1 2) (0 2 3), wound the other way for the mirrored space.
+    const int corners[]{0, 2, 1, 0, 3, 2};
+    for (std::uint32_t part = 0; part < 3; ++part) {
+        EXPECT_EQ(data.parts[part].firstIndex, 6 * part);
+        for (std::uint32_t i = 0; i < 6; ++i) {
+            const std::uint32_t vertex = data.indices.at(6 * part + i);
+            EXPECT_EQ(data.positions.at(vertex), square[corners[i]]) << part << i;
+            const bool red = part == 0;
+            EXPECT_EQ(data.colors.at(vertex).g, red ? 0 : 255) << part << i;
+            EXPECT_EQ(data.uvs.at(vertex), part == 1 ? uvs[corners[i]] : Vec2{0}) << part << i;
+        }
+    }
+    for (std::size_t vertex = 6; vertex < 10; ++vertex)
+        EXPECT_EQ(data.normals[vertex], data.positions[vertex]);
+}
+
 /// A spoilt sample, or the bytes of a file that stands in its place.
 struct Damage {
     const char* what;

@@ -31,16 +31,25 @@ Vec3 FaceNormal(Vec3 a, Vec3 b, Vec3 c) {
 }
 
 std::vector<Vec4> ReadAttribute(const tinygltf::Model& file, const tinygltf::Primitive& primitive,
-                                const std::string& name) {
+                                const char* name) {
     const auto found = primitive.attributes.find(name);
     return found != primitive.attributes.end() ? ReadVectors(file, found->second)
                                                : std::vector<Vec4>{};
 }
 
+/// The elements of an attribute, without reading them; 0 when the primitive lacks it.
+std::size_t AttributeLength(const tinygltf::Model& file, const tinygltf::Primitive& primitive,
+                            const char* name) {
+    const auto found = primitive.attributes.find(name);
+    return found != primitive.attributes.end()
+               ? Entry(file.accessors, found->second, "accessor").count
+               : 0;
+}
+
 /// Three corners a triangle, whatever the primitive's mode, wound for the mirrored space.
-std::vector<std::uint32_t> ReadTriangles(const tinygltf::Model& file,
-                                         const tinygltf::Primitive& primitive,
-                                         std::size_t vertexCount) {
+std::vector<std::uint32_t> ReadCorners(const tinygltf::Model& file,
+                                       const tinygltf::Primitive& primitive,
+                                       std::size_t vertexCount) {
     std::vector<std::uint32_t> order(primitive.indices == -1 ? vertexCount : 0);
     std::iota(order.begin(), order.end(), 0);
     if (primitive.indices != -1) order = ReadIndices(file, primitive.indices);
@@ -60,40 +69,66 @@ std::vector<std::uint32_t> ReadTriangles(const tinygltf::Model& file,
     return corners;
 }
 
-void AppendPrimitive(const tinygltf::Model& file, const tinygltf::Primitive& primitive,
-                     MeshData& data) {
-    const std::vector<Vec4> positions = ReadAttribute(file, primitive, "POSITION");
-    const std::vector<Vec4> normals = ReadAttribute(file, primitive, "NORMAL");
-    const std::vector<Vec4> uvs = ReadAttribute(file, primitive, "TEXCOORD_0");
-    const std::vector<Vec4> colors = ReadAttribute(file, primitive, "COLOR_0");
-    for (const std::size_t length : {normals.size(), uvs.size(), colors.size()}) {
-        if (length != 0 && length != positions.size())
+/// A primitive of triangles, checked, with its corners read.
+struct Triangles {
+    const tinygltf::Primitive* primitive;
+    std::vector<std::uint32_t> corners;
+    /// Without normals a primitive is shaded flat, so its triangles share no vertices.
+    bool flat;
+
+    std::size_t VertexCount(std::size_t positions) const {
+        return flat ? corners.size() : positions;
+    }
+};
+
+Triangles ReadTriangles(const tinygltf::Model& file, const tinygltf::Primitive& primitive) {
+    const std::size_t positions = AttributeLength(file, primitive, "POSITION");
+    for (const char* name : {"NORMAL", "TEXCOORD_0", "COLOR_0"}) {
+        if (const std::size_t length = AttributeLength(file, primitive, name);
+            length != 0 && length != positions)
             throw std::runtime_error{"a primitive's attributes differ in length"};
     }
-    const std::vector<std::uint32_t> corners = ReadTriangles(file, primitive, positions.size());
+    return {&primitive, ReadCorners(file, primitive, positions),
+            AttributeLength(file, primitive, "NORMAL") == 0};
+}
+
+/// One attribute at a time is read and converted, so that of a large model only one is held as
+/// read at once; a flat primitive takes each corner's vertex.
+void AppendPrimitive(const tinygltf::Model& file, const Triangles& triangles, MeshData& data) {
+    const tinygltf::Primitive& primitive = *triangles.primitive;
+    const std::vector<std::uint32_t>& corners = triangles.corners;
     data.parts.push_back({static_cast<std::uint32_t>(data.indices.size()),
                           static_cast<std::uint32_t>(corners.size())});
-
-    const auto first = static_cast<std::uint32_t>(data.positions.size());
-    if (!uvs.empty()) data.uvs.resize(first, Vec2{0});
-    const auto addVertex = [&](std::size_t vertex, Vec3 normal) {
-        data.positions.push_back(Mirrored(positions[vertex]));
-        data.normals.push_back(normal);
-        data.colors.push_back(colors.empty() ? Color32{} : Encoded(colors[vertex]));
-        if (!uvs.empty()) data.uvs.emplace_back(uvs[vertex].x, 1 - uvs[vertex].y);
+    const std::size_t first = data.positions.size();
+    const auto append = [&]<typename T>(std::vector<T>& list, const char* name, auto convert) {
+        const std::vector<Vec4> read = ReadAttribute(file, primitive, name);
+        const std::size_t count = triangles.VertexCount(read.size());
+        for (std::size_t i = 0; i < count; ++i)
+            list.push_back(convert(read[triangles.flat ? corners[i] : i]));
     };
-    if (!normals.empty()) {
-        for (std::size_t i = 0; i < positions.size(); ++i) addVertex(i, Mirrored(normals[i]));
-        for (const std::uint32_t corner : corners) data.indices.push_back(first + corner);
-        return;
+
+    append(data.positions, "POSITION", Mirrored);
+    const std::size_t added = data.positions.size() - first;
+    if (triangles.flat) {
+        for (std::size_t i = 0; i < added; ++i) {
+            const Vec3* corner = &data.positions[first + i - i % 3];
+            data.normals.push_back(FaceNormal(corner[0], corner[1], corner[2]));
+        }
+    } else {
+        append(data.normals, "NORMAL", Mirrored);
     }
-    // Without normals a primitive is shaded flat, so its triangles share no vertices.
+    if (AttributeLength(file, primitive, "COLOR_0") != 0) {
+        append(data.colors, "COLOR_0", Encoded);
+    } else {
+        data.colors.resize(first + added, Color32{});
+    }
+    if (AttributeLength(file, primitive, "TEXCOORD_0") != 0) {
+        data.uvs.resize(first, Vec2{0});
+        append(data.uvs, "TEXCOORD_0", [](Vec4 uv) { return Vec2{uv.x, 1 - uv.y}; });
+    }
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const auto corner = [&](std::size_t n) {
-            return Mirrored(positions[corners[i - i % 3 + n]]);
-        };
-        addVertex(corners[i], FaceNormal(corner(0), corner(1), corner(2)));
-        data.indices.push_back(first + static_cast<std::uint32_t>(i));
+        data.indices.push_back(
+            static_cast<std::uint32_t>(first + (triangles.flat ? i : corners[i])));
     }
 }
 
@@ -122,16 +157,30 @@ void CheckSize(const tinygltf::Model& file) {
 Model::Node ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& mesh,
                      const std::vector<std::shared_ptr<Material>>& materials) {
     Model::Node node;
-    MeshData data;
+    std::vector<Triangles> primitives;
+    std::size_t vertexCount = 0, indexCount = 0;
+    bool textured = false;
     for (const tinygltf::Primitive& primitive : mesh.primitives) {
         if (primitive.mode < TINYGLTF_MODE_TRIANGLES) continue;
-        AppendPrimitive(file, primitive, data);
+        const Triangles& triangles = primitives.emplace_back(ReadTriangles(file, primitive));
+        vertexCount += triangles.VertexCount(AttributeLength(file, primitive, "POSITION"));
+        indexCount += triangles.corners.size();
+        textured = textured || AttributeLength(file, primitive, "TEXCOORD_0") != 0;
         node.materials.push_back(
             primitive.material == -1
                 ? materials.back()
                 : materials[&Entry(file.materials, primitive.material, "material") -
                             file.materials.data()]);
     }
+    // Reserved once, since growing them would hold up to twice a large model's vertices.
+    MeshData data;
+    data.positions.reserve(vertexCount);
+    data.normals.reserve(vertexCount);
+    data.colors.reserve(vertexCount);
+    if (textured) data.uvs.reserve(vertexCount);
+    data.indices.reserve(indexCount);
+    for (const Triangles& triangles : primitives) AppendPrimitive(file, triangles, data);
+
     if (!data.uvs.empty()) data.uvs.resize(data.positions.size(), Vec2{0});
     if (!data.indices.empty()) node.mesh = std::make_shared<const Mesh>(std::move(data));
     return node;
