@@ -49,15 +49,36 @@ CanvasAtlases::CanvasAtlases()
       regular(OpenFont("regular.otf", "Inter-Regular.otf", fields)),
       bold(OpenFont("bold.otf", "Inter-Bold.otf", fields)) {}
 
-Brush CanvasAtlases::BrushOf(const Sprite& sprite) {
-    const Texture* picture = sprite.picture.get();
+Brush CanvasAtlases::BrushOf(const SpritePtr& sprite) {
+    const Texture* picture = sprite->picture.get();
     if (picture && std::max(picture->Size().x, picture->Size().y) > LargestSharedPicture) {
         return {Paint::Sprite, picture};
     }
-    const auto [entry, isNew] = placed.try_emplace(sprite.atlasKey);
-    if (isNew && picture) entry->second = PlacePicture(*picture);
-    if (isNew && sprite.shape) entry->second = PlaceShape(sprite.shape);
-    return entry->second;
+    const auto [entry, isNew] = placed.try_emplace(sprite->atlasKey);
+    Placed& place = entry->second;
+    if (isNew && picture) place.brush = PlacePicture(*picture);
+    if (isNew && sprite->shape) place.brush = PlaceShape(sprite->shape);
+    // Another sprite of the same file may outlive the first.
+    const auto same = [&](const std::weak_ptr<const Sprite>& user) {
+        return !user.owner_before(sprite) && !sprite.owner_before(user);
+    };
+    if (picture && std::ranges::none_of(place.users, same)) place.users.emplace_back(sprite);
+    return place.brush;
+}
+
+void CanvasAtlases::Run(Phase phase) {
+    if (phase != Phase::Layout) return;
+    const auto unused = [](const auto& entry) {
+        const std::vector<std::weak_ptr<const Sprite>>& users = entry.second.users;
+        return !users.empty() && std::ranges::all_of(users, &std::weak_ptr<const Sprite>::expired);
+    };
+    if (std::ranges::none_of(placed, unused)) return;
+    std::erase_if(placed, unused);
+    pictures.remove_if([this](const Atlas& page) {
+        return std::ranges::none_of(placed, [&page](const auto& entry) {
+            return entry.second.brush.texture == &page.texture;
+        });
+    });
 }
 
 Brush CanvasAtlases::PlaceShape(const Sprite::Shape& shape) {

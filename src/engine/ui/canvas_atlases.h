@@ -32,15 +32,26 @@ public:
     const Texture& Fields() const { return fields.texture; }
 
     /// Holds while the sprite lives.
-    Brush BrushOf(const Sprite& sprite);
+    Brush BrushOf(const SpritePtr& sprite);
+
+    /// Before the drawing, lets go of the pictures whose sprites have all gone, and of each page
+    /// that then holds none: the exhibits' icons fill a page of 16 MiB, which a room without them
+    /// would otherwise keep.
+    void Run(Phase phase) override;
 
 private:
+    struct Placed {
+        Brush brush;
+        /// The sprites of the picture; none for a shape, which is kept.
+        std::vector<std::weak_ptr<const Sprite>> users;
+    };
+
     Brush PlaceShape(const Sprite::Shape& shape);
     Brush PlacePicture(const Texture& picture);
 
     Atlas fields;
     std::list<Atlas> pictures;
-    std::map<std::string, Brush> placed;
+    std::map<std::string, Placed> placed;
     std::unique_ptr<Font> regular;
     std::unique_ptr<Font> bold;
 };

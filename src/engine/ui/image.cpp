@@ -19,7 +19,7 @@ void AddFilled(Quad quad, float limit, GraphicMesh& mesh) {
 }  // namespace
 
 void Image::Build(const Rect& rect, GraphicMesh& mesh) {
-    const Brush brush = sprite ? Use<CanvasAtlases>().BrushOf(*sprite) : Brush{};
+    const Brush brush = sprite ? Use<CanvasAtlases>().BrushOf(sprite) : Brush{};
     mesh.paint = brush.paint;
     mesh.texture = brush.texture;
     const Rect uv{glm::mix(brush.uv.min, brush.uv.max, mirror),

@@ -1,3 +1,4 @@
+#include "engine/render/picture.h"
 #include "engine/render/render_test.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -74,6 +75,44 @@ TEST_F(CanvasPixels, ASlicedDiscHasRoundCornersAndTheScaleFactorEnlargesAll) {
     picture = Screenshot();
     EXPECT_EQ(picture.At(70, 50).r, 255) << "twice as large";
     EXPECT_FALSE(Lit(picture.At(90, 50)));
+}
+
+TEST_F(CanvasPixels, ASharedPictureLastsWhileAnySpriteOfItLivesAndComesBackAfter) {
+    const auto write = [&](const char* name, Color32 color) {
+        const std::filesystem::path file = content.Path() / name;
+        WritePng(Picture{{8, 8}, std::vector<Color32>(64, color)}, file);
+        return file;
+    };
+    const std::filesystem::path red = write("red.png", {255, 0, 0, 255});
+    const std::filesystem::path green = write("green.png", {0, 255, 0, 255});
+    const auto show = [&](Vec2 low, const std::filesystem::path& file) -> Object& {
+        Image& image = AddImage(root, low, low + Vec2{16}, Colors::White);
+        image.SetSprite(Sprite::Decode(file));
+        return image.GetObject();
+    };
+    const auto shows = [](const Picture& picture, Vec2 low, Color32 color) {
+        const Color32 pixel = picture.At(int(low.x) + 8, int(low.y) + 8);
+        return pixel.r == color.r && pixel.g == color.g && pixel.b == color.b;
+    };
+
+    // Two sprites of one file share its place; the first goes.
+    Object& first = show({4, 4}, red);
+    Object& second = show({30, 4}, red);
+    Screenshot();
+    Destroy(first);
+    Step(2);
+    Picture picture = Screenshot();
+    EXPECT_TRUE(shows(picture, {30, 4}, {255, 0, 0})) << "the other sprite still shows it";
+    EXPECT_FALSE(Lit(picture.At(12, 12)));
+
+    // With every sprite gone the page goes; what comes later is placed again.
+    Destroy(second);
+    Step(2);
+    show({4, 30}, green);
+    show({30, 30}, red);
+    picture = Screenshot();
+    EXPECT_TRUE(shows(picture, {4, 30}, {0, 255, 0}));
+    EXPECT_TRUE(shows(picture, {30, 30}, {255, 0, 0}));
 }
 
 TEST_F(CanvasPixels, TextStaysSharpWhenSeenFromUpClose) {
