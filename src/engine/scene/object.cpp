@@ -105,6 +105,10 @@ Object& Instantiate(const Object& original, Object* parent) {
     return Instantiate(Template{original.Name(), copy}, parent);
 }
 
+void SetActiveIfAny(const Ref<Object>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
 void Destroy(Object& object) { Runtime::Current().reaper.Condemn(object); }
 
 void Destroy(Component& component) { Runtime::Current().reaper.Condemn(component); }

@@ -220,6 +220,10 @@ T& Instantiate(const T& original, Object* parent = nullptr) {
     return *Ref<T>(Instantiate(original.GetObject(), parent).template GetComponent<T>());
 }
 
+/// Switches the object on or off, if it has not gone; for references that editor content may
+/// leave empty.
+void SetActiveIfAny(const Ref<Object>& object, bool active);
+
 /// Takes effect at the end of the frame: `OnDisable`, then `OnDestroy`.
 void Destroy(Object& object);
 void Destroy(Component& component);

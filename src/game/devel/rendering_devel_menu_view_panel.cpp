@@ -15,12 +15,8 @@ using namespace Engine;
 
 namespace {
 
-void Show(const Ref<Label>& label, float scale) {
+void ShowScale(const Ref<Label>& label, float scale) {
     if (label) label->SetText(TwoDecimals(scale));
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 /// Puts every scale where dynamic resolution starts from.
@@ -83,17 +79,17 @@ void RenderingDevelMenuViewPanel::UpdateView() {
     if (!controller) return;
     const float eyeTexture = controller->EyeTextureResolutionScale();
     const float viewport = controller->RenderViewportScale();
-    Show(computedRenderScaleText, eyeTexture * viewport);
-    Show(eyeTextureResolutionScaleText, eyeTexture);
-    Show(renderViewportScaleText, viewport);
-    Show(plornRenderScaleText, controller->PlornRenderScale());
-    Show(xrtMinDynamicResolutionScaleText, controller->XrtMinDynamicResolutionScale());
-    Show(xrtMaxDynamicResolutionScaleText, controller->XrtMaxDynamicResolutionScale());
+    ShowScale(computedRenderScaleText, eyeTexture * viewport);
+    ShowScale(eyeTextureResolutionScaleText, eyeTexture);
+    ShowScale(renderViewportScaleText, viewport);
+    ShowScale(plornRenderScaleText, controller->PlornRenderScale());
+    ShowScale(xrtMinDynamicResolutionScaleText, controller->XrtMinDynamicResolutionScale());
+    ShowScale(xrtMaxDynamicResolutionScaleText, controller->XrtMaxDynamicResolutionScale());
     const bool dynamic = controller->XrtDynamicResolutionEnabled();
     if (xrtDynamicResolutionText) xrtDynamicResolutionText->SetText(dynamic ? "True" : "False");
-    Show(disableXrtDynamicResolutionButton, dynamic);
-    Show(enableXrtDynamicResolutionButton, !dynamic);
-    for (const auto& button : minusPlusButtons) Show(button, !dynamic);
+    SetActiveIfAny(disableXrtDynamicResolutionButton, dynamic);
+    SetActiveIfAny(enableXrtDynamicResolutionButton, !dynamic);
+    for (const auto& button : minusPlusButtons) SetActiveIfAny(button, !dynamic);
 }
 
 void RenderingDevelMenuViewPanel::CalculateFps() { window.Count(updateInterval); }

@@ -14,10 +14,6 @@ using namespace Engine;
 
 namespace {
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -39,7 +35,8 @@ void LocationsViewer::UpdateView(AnimationDirection direction) {
     const Ref<Object> points =
         locationsViewerPoints ? Ref<Object>(locationsViewerPoints->GetObject()) : nullptr;
     if (Count() == 0) {
-        for (const auto& object : {points, prevButton, nextButton, jumpButton}) Show(object, false);
+        for (const auto& object : {points, prevButton, nextButton, jumpButton})
+            SetActiveIfAny(object, false);
         SetText(titleText, {});
         SetText(subtitleText, {});
         if (locationsViewerImage) locationsViewerImage->Init(nullptr, AnimationDirection::None);
@@ -47,8 +44,8 @@ void LocationsViewer::UpdateView(AnimationDirection direction) {
     }
 
     const bool several = Count() > 1;
-    for (const auto& object : {points, prevButton, nextButton}) Show(object, several);
-    Show(jumpButton, true);
+    for (const auto& object : {points, prevButton, nextButton}) SetActiveIfAny(object, several);
+    SetActiveIfAny(jumpButton, true);
     if (locationsViewerPoints) locationsViewerPoints->SetIndex(selectedIndex);
     SceneLocation* location = locations[selectedIndex].Get();
     SetText(titleText, location ? Localized(location->LocationCategory()) : std::string());

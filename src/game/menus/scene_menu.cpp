@@ -15,13 +15,7 @@ namespace Game {
 
 using namespace Engine;
 
-namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool SceneMenu::Opened() const { return inGameMenu && inGameMenu->Opened(); }
 
@@ -43,10 +37,10 @@ void SceneMenu::Close() {
 }
 
 void SceneMenu::Init(SceneMenuConfig& sceneMenuConfig) {
-    Show(menuUIGameObject, true);
+    SetActiveIfAny(menuUIGameObject, true);
     if (tutorialUI) tutorialUI->GetObject().SetActive(false);
-    Show(openTutorialButton, true);
-    Show(closeTutorialButton, false);
+    SetActiveIfAny(openTutorialButton, true);
+    SetActiveIfAny(closeTutorialButton, false);
     config = sceneMenuConfig;
     if (categoryButtonsList) categoryButtonsList->Init(sceneMenuConfig.LocationCategories());
     SelectFirstCategory();
@@ -83,18 +77,18 @@ void SceneMenu::PlayVideoTutorial() {
         if (auto* voice = robot->RobotAudio()) voice->StopSpeaking();
         robot->GetObject().SetActive(false);
     }
-    Show(menuUIGameObject, false);
+    SetActiveIfAny(menuUIGameObject, false);
     if (tutorialUI) tutorialUI->PlayTutorial();
-    Show(openTutorialButton, false);
-    Show(closeTutorialButton, true);
+    SetActiveIfAny(openTutorialButton, false);
+    SetActiveIfAny(closeTutorialButton, true);
     if (inGameMenu) inGameMenu->closeLock = true;
 }
 
 void SceneMenu::CloseVideoTutorial() {
-    Show(menuUIGameObject, true);
+    SetActiveIfAny(menuUIGameObject, true);
     if (tutorialUI) tutorialUI->CloseTutorial();
-    Show(openTutorialButton, true);
-    Show(closeTutorialButton, false);
+    SetActiveIfAny(openTutorialButton, true);
+    SetActiveIfAny(closeTutorialButton, false);
     if (inGameMenu) inGameMenu->closeLock = false;
     if (auto* robot = Robot::RobotCharacter::Instance()) robot->GetObject().SetActive(true);
 }
@@ -139,7 +133,7 @@ void SceneMenu::Start() {
     if (inGameMenu && inGameMenu->content) inGameMenu->content->SetActive(true);
     const App* app = App::Instance();
     if (app && LoadedScenes().Active().Name() == app->GetGalleryRoomSceneName()) {
-        Show(exitControls, false);
+        SetActiveIfAny(exitControls, false);
     }
     CallLater(&SceneMenu::HideContent, HideContentDelay);
 }

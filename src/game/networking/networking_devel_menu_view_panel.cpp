@@ -17,10 +17,6 @@ void SetText(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void NetworkingDevelMenuViewPanel::StartServerButtonClick() {
@@ -51,8 +47,8 @@ void NetworkingDevelMenuViewPanel::Repaint() {
         break;
     default: SetText(serverInfoText, ""); break;
     }
-    Show(startServerButton, state == Stopped);
-    Show(stopServerButton, state == Running);
+    SetActiveIfAny(startServerButton, state == Stopped);
+    SetActiveIfAny(stopServerButton, state == Running);
 }
 
 }  // namespace Game::Networking
